@@ -1,0 +1,33 @@
+#include "engine/core/Layer.h"
+
+#include "engine/core/Director.h"
+
+namespace eng {
+
+Layer::Layer() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+bool Layer::init() {
+    setContentSize(Director::getInstance().getWinSize());
+    return true;
+}
+
+std::string Layer::typeName() const {
+    return Node::typeName();
+}
+
+LayerColor::Ptr LayerColor::create(Color4B color) {
+    return create(color, Director::getInstance().getWinSize());
+}
+
+LayerColor::Ptr LayerColor::create(Color4B color, Size size) {
+    auto layer = Node::create<LayerColor>();
+    layer->setContentSize(size);
+    layer->setColor({color.r, color.g, color.b});
+    layer->setOpacity(color.a);
+    return layer;
+}
+
+}  // namespace eng
