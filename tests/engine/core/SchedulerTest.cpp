@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Layer.h"
+#include "engine/core/Scene.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using eng::Node;
+
+class SchedulerTest : public kaltest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = eng::Scene::create();
+        director().runWithScene(scene);
+        node = Node::create<Node>();
+        scene->addChild(node);
+    }
+    eng::Scene::Ptr scene;
+    Node::Ptr node;
+};
+
+TEST_F(SchedulerTest, PeriodicTimerDoesNotDrift) {
+    std::vector<double> calls;
+    node->schedule("tick", [&](float) { calls.push_back(now()); }, 1.0f);
+    advance(121.0);
+    ASSERT_EQ(calls.size(), 121u);
+    EXPECT_NEAR(calls.front(), 1.0, 1e-6);
+    EXPECT_NEAR(calls.back(), 121.0, 1e-6);
+}
+
+TEST_F(SchedulerTest, LongFrameGetsEveryDeadline) {
+    int calls = 0;
+    node->schedule("tick", [&](float) { ++calls; }, 0.25f);
+    frame(1.0);
+    EXPECT_EQ(calls, 4);
+}
+
+TEST_F(SchedulerTest, OneShotRunsOnceAfterItsDelay) {
+    std::vector<double> calls;
+    node->scheduleOnce("later", [&](float) { calls.push_back(now()); }, 1.8f);
+    advance(5.0);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NEAR(calls[0], 1.8, kFrame);
+    EXPECT_FALSE(node->isScheduled("later"));
+}
+
+TEST_F(SchedulerTest, CancelByKeyFromInsideAndAll) {
+    int a = 0, b = 0;
+    node->schedule("a", [&](float) {
+        if (++a == 3) node->unschedule("a");
+    }, 0.5f);
+    node->schedule("b", [&](float) { ++b; }, 0.5f);
+    advance(3.0);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 6);
+    node->unscheduleAllCallbacks();
+    advance(1.0);
+    EXPECT_EQ(b, 6);
+}
+
+TEST_F(SchedulerTest, RunsOnlyWhileRunningAndEndsWithRemoval) {
+    int calls = 0;
+    auto loose = Node::create<Node>();
+    loose->schedule("t", [&](float) { ++calls; }, 0.5f);
+    advance(2.0);
+    EXPECT_EQ(calls, 0);
+    scene->addChild(loose);
+    advance(1.0);
+    EXPECT_EQ(calls, 2);
+    scene->removeChild(loose);  // with clean-up
+    scene->addChild(loose);
+    advance(2.0);
+    EXPECT_EQ(calls, 2);
+}
+
+}  // namespace
