@@ -144,6 +144,8 @@ SpriteFrame frame(const TexturePtr& tex, int i) {
 TEST(ActionValues, FrameAnimationShowsFrameIFromIDelayOn) {
     auto tex = std::make_shared<Texture>(40, 10, std::vector<std::uint8_t>(40 * 10 * 4));
     std::vector<SpriteFrame> list{frame(tex, 0), frame(tex, 1), frame(tex, 2), frame(tex, 3)};
+    std::vector<SpriteFrame> ten;
+    for (int i = 0; i < 10; ++i) ten.push_back(frame(tex, i));
     struct Case {
         const char* name;
         ActionPtr action;
@@ -155,6 +157,8 @@ TEST(ActionValues, FrameAnimationShowsFrameIFromIDelayOn) {
          {{0, "f0"}, {5, "f0"}, {6, "f1"}, {12, "f2"}, {17, "f2"}, {18, "f3"}, {24, "f3"}, {40, "f3"}}},
         {"forever wraps at the round's end", forever(frames(list, 0.1)),
          {{23, "f3"}, {24, "f0"}, {29, "f0"}, {30, "f1"}}},
+        // 0.7 is not a float: the frame must not show one frame late.
+        {"ten frames", frames(ten, 0.05), {{20, "f6"}, {21, "f7"}, {30, "f9"}}},
         {"one frame for a while", frames({frame(tex, 2)}, 0.5), {{0, "f2"}, {40, "f2"}}},
     };
     for (const auto& c : cases) {

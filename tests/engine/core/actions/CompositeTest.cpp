@@ -132,8 +132,17 @@ TEST_F(Composite, StopInsideNestedCompositesStopsAtOnce) {
     auto stopAll = [this] { node->stopAllActions(); };
     node->runAction(repeat(seq({spawn({call(stopAll), call([&] { ++after; })}), call([&] { ++after; })}), 3));
     node->runAction(sineInOut(moveBy(1, {100, 0})));
+    int rounds = 0;
+    auto other = Sprite::createEmpty();
+    scene->addChild(other);
+    other->runAction(repeat(call([&] {
+                                ++rounds;
+                                other->stopAllActions();
+                            }),
+                            3));
     advance(2);
     EXPECT_EQ(after, 0);
+    EXPECT_EQ(rounds, 1);
     EXPECT_EQ(node->getPosition().x, 0);
 }
 
