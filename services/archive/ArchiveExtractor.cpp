@@ -116,11 +116,16 @@ bool ArchiveExtractor::unzipFile(const std::string& zipPath, bool deleteAfter, c
     const std::string fullZip = files.fullPathForFilename(zipPath);
 
     ArchiveHandle zip(unzOpen(fullZip.c_str()), &unzClose);
-    if (!zip && isEmptyArchive(fullZip)) {
-        progress.total = 0;
-        if (deleteAfter) files.removeFile(fullZip);
+    // Done only once the archive is closed and, if asked, removed.
+    const auto complete = [&] {
+        zip.reset();
+        if (deleteAfter && !files.removeFile(fullZip)) ENG_LOGW(kTag, "cannot remove %s", fullZip.c_str());
         progress.done = true;
         return true;
+    };
+    if (!zip && isEmptyArchive(fullZip)) {
+        progress.total = 0;
+        return complete();
     }
     if (!zip) {
         ENG_LOGE(kTag, "cannot open archive %s", fullZip.c_str());
@@ -169,10 +174,7 @@ bool ArchiveExtractor::unzipFile(const std::string& zipPath, bool deleteAfter, c
             return false;
         }
     }
-    zip.reset();
-    if (deleteAfter) files.removeFile(fullZip);
-    progress.done = true;
-    return true;
+    return complete();
 }
 
 bool ArchiveExtractor::startWorker(const std::string& zipPath, bool deleteAfter, const std::string& password,
