@@ -1,28 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "services/OrviUserData.h"
+#include "tests/services/ServicesStore.h"
 
 namespace {
 
 // The store under the fallback key (122 lower-case letters).
-class OrviUserDataTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::Log::setSink([this](eng::LogPriority, const std::string&, const std::string& msg) { logs.push_back(msg); });
-        OrviUserData::resetForTests();
-        OrviUserData::_setKey();
-    }
-    void TearDown() override {
-        eng::Log::setSink({});
-        OrviUserData::resetForTests();
-    }
-    std::vector<std::string> logs;
-};
+using OrviUserDataTest = kaltest::ServicesStore;
 
 TEST_F(OrviUserDataTest, TextsRoundTripThroughTheCodec) {
     const std::vector<std::string> texts = {
