@@ -189,3 +189,28 @@ TEST_F(SceneFlowTest, EndStopsTheLoopFlag) {
 }
 
 }  // namespace
+
+#include "engine/core/actions/Actions.h"
+
+namespace {
+
+TEST_F(SceneFlowTest, NodeRemovedInsideItsOwnCallbackIsNotFreedUnderIt) {
+    auto scene = sceneWithLayer();
+    director().runWithScene(scene);
+    auto node = Node::create<Node>();
+    scene->addChild(node);
+    std::weak_ptr<Node> weak = node;
+    bool after = false;
+    using namespace eng::act;
+    node->runAction(seq({delay(0.1), call([&] {
+                             node->removeFromParent();
+                             node.reset();  // the last outside reference goes here
+                             after = true;
+                         }),
+                         moveBy(1.0, {10, 0})}));
+    advance(0.5);
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(weak.expired());
+}
+
+}  // namespace

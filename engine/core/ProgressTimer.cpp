@@ -1,0 +1,54 @@
+#include "engine/core/ProgressTimer.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+Vec2 clampUnit(Vec2 v) {
+    return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)};
+}
+
+}  // namespace
+
+ProgressTimer::Ptr ProgressTimer::create(const Sprite::Ptr& sprite) {
+    auto bar = Node::create<ProgressTimer>();
+    if (bar) bar->setSprite(sprite);
+    return bar;
+}
+
+bool ProgressTimer::init() {
+    setAnchorPoint({0.5f, 0.5f});
+    return true;
+}
+
+void ProgressTimer::setSprite(const Sprite::Ptr& sprite) {
+    sprite_ = sprite;
+    setContentSize(sprite ? sprite->getContentSize() : Size{});
+}
+
+void ProgressTimer::setMidpoint(Vec2 midpoint) {
+    midpoint_ = clampUnit(midpoint);
+}
+
+void ProgressTimer::setBarChangeRate(Vec2 rate) {
+    rate_ = clampUnit(rate);
+}
+
+void ProgressTimer::setPercentage(float percentage) {
+    percentage_ = std::clamp(percentage, 0.0f, 100.0f);
+}
+
+Rect ProgressTimer::barRect() const {
+    const float shown = percentage_ / 100.0f;
+    // Along an axis that grows, the shown fraction is the percentage; the
+    // part left out is split around the midpoint.
+    const float fx = 1 - rate_.x * (1 - shown);
+    const float fy = 1 - rate_.y * (1 - shown);
+    const Size size = getContentSize();
+    return {midpoint_.x * (1 - fx) * size.width, midpoint_.y * (1 - fy) * size.height, fx * size.width,
+            fy * size.height};
+}
+
+}  // namespace eng
