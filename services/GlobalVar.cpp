@@ -5,10 +5,17 @@
 #include <random>
 #include <utility>
 
+#include "bridge/HostStaticCall.h"
+#include "bridge/HostWrappers.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/system/FileUtils.h"
+
 namespace {
 
 constexpr const char* kLetters[26] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
                                       "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
+constexpr const char* kTag = "GlobalVar";
 constexpr const char* kLanguageEntry = "USER_LANG";
 
 // TEMPORARY stand-ins until the engine's shared random engine and settings store land.
@@ -164,3 +171,53 @@ std::string GlobalVar::getRandomHuruf(int low, int high) {
     if (low > high) return kLetters[0];
     return kLetters[drawInclusive(low, high)];
 }
+
+void GlobalVar::jniShowMail() { showMail(); }
+void GlobalVar::jniShowRate() { showRate(); }
+void GlobalVar::jniShowMore() { showMore(); }
+bool GlobalVar::jniIsTablet() { return isTablet(); }
+
+void GlobalVar::jniCopyScreenshot(const char* name) {
+    const std::string file = name ? name : "";
+    // The name lands in a path: keep it inside the writable directory.
+    if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos ||
+        file.find("..") != std::string::npos) {
+        ENG_LOGW(kTag, "jniCopyScreenshot: nama file ditolak: %s", file.c_str());
+        return;
+    }
+    const std::string source = eng::FileUtils::getInstance().getWritablePath() + file;
+    copyScreenshot(source.c_str(), file.c_str());
+}
+
+void GlobalVar::jniShareUrl(std::string text) {
+    HostStaticCall::callVoid("com/orvikarya/library/FenwaWrapper", "shareText", {text});
+}
+
+void GlobalVar::jniShowFB() { jniShowUrl(kFacebookUrl); }
+void GlobalVar::jniShowInstagram() { jniShowUrl(kInstagramUrl); }
+void GlobalVar::jniShowTwitter() { jniShowUrl(kTwitterUrl); }
+void GlobalVar::jniShowGooglePlus() { jniShowUrl(kGooglePlusUrl); }
+void GlobalVar::jniOpenOtherApps(const char* packageName) { openOtherApps(packageName); }
+void GlobalVar::jniDisplayToast(const char* message, int length) { displayToast(message, length); }
+void GlobalVar::jniShowLoadingDialog(const char* title, const char* message) { showLoadingDialog(title, message); }
+void GlobalVar::jniHideLoadingDialog() { hideLoadingDialog(); }
+int GlobalVar::jniGetDeviceCapabilityCode() { return getDeviceCapabilityCode(); }
+int GlobalVar::jniGetSDKVersionInt() { return getVersionSDK(); }
+int GlobalVar::jniGetAndroidSDKVersion() { return getVersionSDK(); }
+bool GlobalVar::jniHasInternet() { return isInternetAvailable(); }
+std::string GlobalVar::jniGetUUID() { return getUUID(); }
+std::string GlobalVar::jniGetCountry() { return getCountry(); }
+std::string GlobalVar::jniGetStringFromURL(const char* address) { return getStringFromURL(address); }
+std::string GlobalVar::jniGetName() { return ""; }
+std::string GlobalVar::jniGetPackageName() { return getPackageName(); }
+
+void GlobalVar::jniShareApp() {
+    const std::string text = kStoreDetailsPrefix + jniGetPackageName();
+    HostStaticCall::callVoid("com/orvikarya/wrapper/FenwaWrapper", "shareText", {text});
+}
+
+// TEMPORARY until the engine's checked web-address opener, version text and
+// sound player land.
+void GlobalVar::jniShowUrl(const char*) {}
+std::string GlobalVar::jniGetVersion() { return ""; }
+void GlobalVar::jniExitApp() { eng::Director::getInstance().end(); }

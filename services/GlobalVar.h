@@ -55,6 +55,44 @@ public:
     // One of "A".."Z", the range clamped to 0..25; "A" when it is empty.
     static std::string getRandomHuruf(int low, int high);
 
+    // Shortcuts to the host (through the exported wrappers) and the engine.
+    static void jniShowMail();
+    static void jniShowRate();
+    static void jniShowMore();
+    static void jniExitApp();
+    static bool jniIsTablet();
+    // Refuses a name holding "/", "\" or "..".
+    static void jniCopyScreenshot(const char* name);
+    static void jniShareUrl(std::string text);
+    // http and https addresses only, through the engine's checked opener.
+    static void jniShowUrl(const char* address);
+    static void jniShowFB();
+    static void jniShowInstagram();
+    static void jniShowTwitter();
+    static void jniShowGooglePlus();
+    static void jniOpenOtherApps(const char* packageName);
+    static void jniDisplayToast(const char* message, int length);
+    static void jniShowLoadingDialog(const char* title, const char* message);
+    static void jniHideLoadingDialog();
+    static int jniGetDeviceCapabilityCode();
+    static int jniGetSDKVersionInt();
+    static int jniGetAndroidSDKVersion();
+    static bool jniHasInternet();
+    static std::string jniGetUUID();
+    static std::string jniGetCountry();
+    static std::string jniGetStringFromURL(const char* address);
+    static std::string jniGetName();
+    static std::string jniGetPackageName();
+    static void jniShareApp();
+    static std::string jniGetVersion();
+
+    // The maker's pages and the store's details-page prefix.
+    static constexpr const char* kFacebookUrl = "https://www.facebook.com/orvikarya";
+    static constexpr const char* kInstagramUrl = "https://www.instagram.com/orvikarya";
+    static constexpr const char* kTwitterUrl = "https://twitter.com/orvikarya";
+    static constexpr const char* kGooglePlusUrl = "https://plus.google.com/+orvikarya";
+    static constexpr const char* kStoreDetailsPrefix = "https://play.google.com/store/apps/details?id=";
+
     static void resetForTests();
 
 private:
