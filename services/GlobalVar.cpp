@@ -53,6 +53,19 @@ void GlobalVar::setLanguage(int value) {
     storedLanguage = value;
 }
 
+std::optional<std::string> GlobalVar::labelValueText(int value, int width) {
+    if (width < 1 || width > 6) return std::nullopt;
+    int digits = 1;
+    for (int limit = 10; digits < 6 && value >= limit; limit *= 10) ++digits;
+    return std::string(static_cast<std::size_t>(std::max(width - digits, 0)), '0') + std::to_string(value);
+}
+
+std::string GlobalVar::labelTimerText(int seconds) {
+    const int minutes = seconds / 60;
+    const int rest = seconds % 60;
+    return (minutes <= 9 ? "0" : "") + std::to_string(minutes) + ":" + (rest <= 9 ? "0" : "") + std::to_string(rest);
+}
+
 void GlobalVar::setAnchor(const eng::Node::Ptr& node, eng::Vec2 anchor) {
     const eng::Vec2 old = node->getAnchorPoint();
     const eng::Size size = node->getContentSize();

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -25,6 +26,12 @@ public:
 
     static int getLanguage();
     static void setLanguage(int value);
+
+    // The texts the label helpers set: the value with leading zeros to
+    // `width` digits (values below 10 count as one digit; nullopt for a width
+    // outside 1..6), and minutes:seconds with a leading zero for 9 or less.
+    static std::optional<std::string> labelValueText(int value, int width);
+    static std::string labelTimerText(int seconds);
 
     // Moves the node so that it stays in place on screen (unless rotated).
     static void setAnchor(const eng::Node::Ptr& node, eng::Vec2 anchor);

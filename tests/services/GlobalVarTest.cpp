@@ -171,3 +171,32 @@ TEST_F(GlobalVarTest, RandomDrawsStayInTheirRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GlobalVarLabelText, ValueWithLeadingZeros) {
+    struct Case {
+        int value, width;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {7, 3, "007"},       {123, 2, "123"},      {-5, 3, "00-5"},  {0, 1, "0"},
+        {99, 6, "000099"},   {100000, 6, "100000"}, {12345, 6, "012345"}, {9999999, 3, "9999999"},
+        {7, 0, std::nullopt}, {7, 7, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GlobalVar::labelValueText(c.value, c.width), c.text) << c.value << " w" << c.width;
+    }
+}
+
+TEST(GlobalVarLabelText, MinutesAndSeconds) {
+    struct Case {
+        int seconds;
+        const char* text;
+    };
+    const Case cases[] = {{65, "01:05"}, {600, "10:00"}, {3600, "60:00"}, {59, "00:59"}, {0, "00:00"}, {-5, "00:0-5"},
+                          {-65, "0-1:0-5"}};
+    for (const auto& c : cases) EXPECT_EQ(GlobalVar::labelTimerText(c.seconds), c.text) << c.seconds;
+}
+
+}  // namespace
