@@ -69,7 +69,10 @@ const std::string OrviUserData::_alphabets = "QwErTyUiOpAsDfGhJkLzXcVbNmqWeRtYuI
 
 void OrviUserData::init() { _setSuperKey(); }
 
-void OrviUserData::resetForTests() { _raw.clear(); }
+void OrviUserData::resetForTests() {
+    _raw.clear();
+    tempStrings().clear();
+}
 
 void OrviUserData::_setKey() { _raw = KAL_FALLBACK_KEY; }
 

@@ -84,6 +84,23 @@ TEST_F(OrviUserDataKeyTest, KeyIsThreeBytesOfSecondEntryThenHundredOfFirst) {
     EXPECT_TRUE(logs.empty());
 }
 
+// The built key here is the fallback key's first 103 bytes, so an entry
+// written under the fallback key is found but has more groups than the key.
+TEST_F(OrviUserDataKeyTest, EntryLongerThanTheKeyLoadsAsDefaultWithLogLine) {
+    OrviUserData::_setKey();
+    const std::string fallback = OrviUserData::_raw;
+    OrviUserData::SaveStringData("path", std::string(110, 'p'));
+    OrviUserData::SaveIntData("angka", 12);
+    writeArchive({{"a.bin", fallback.substr(3, 100)}, {"b.bin", fallback.substr(0, 3)}});
+    OrviUserData::_raw.clear();  // a new run: the stored entries stay
+    OrviUserData::init();
+    ASSERT_EQ(OrviUserData::_raw, fallback.substr(0, 103));
+    logs.clear();
+    EXPECT_EQ(OrviUserData::LoadStringData("path", "awal"), "awal");
+    EXPECT_EQ(logs.size(), 1u);
+    EXPECT_EQ(OrviUserData::LoadIntData("angka", 0), 12);
+}
+
 TEST_F(OrviUserDataKeyTest, UnusableKeyDataFallsBackWithWarning) {
     const std::string fallback = [] {
         OrviUserData::_setKey();
