@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/host/HostRuntime.h"
+#include "engine/host/RecordingHost.h"
+#include "services/GlobalVar.h"
+#include "tests/services/ServicesStore.h"
+
+namespace {
+
+const std::string kFenwa = "com/orvikarya/wrapper/FenwaWrapper";
+const std::string kLibFenwa = "com/orvikarya/library/FenwaWrapper";
+const std::string kText = "Ljava/lang/String;";
+
+class GlobalVarHostTest : public kaltest::ServicesStore {
+protected:
+    void SetUp() override {
+        ServicesStore::SetUp();
+        host = eng::RecordingHost::install();
+    }
+    void TearDown() override {
+        eng::HostRuntime::instance().useDesktopHost();
+        ServicesStore::TearDown();
+    }
+    std::shared_ptr<eng::RecordingHost> host;
+};
+
+TEST_F(GlobalVarHostTest, ScreenshotNameIsAppendedToTheWritableDirectory) {
+    host->add(kFenwa, "copyFileToSD", "(" + kText + kText + ")V");
+    GlobalVar::jniCopyScreenshot("shot.png");
+    const auto calls = host->calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args, (std::vector<std::string>{(root / "rw" / "shot.png").string(), "shot.png"}));
+}
+
+TEST_F(GlobalVarHostTest, ScreenshotNamesLeavingTheDirectoryAreRefused) {
+    host->add(kFenwa, "copyFileToSD", "(" + kText + kText + ")V");
+    for (const char* name : {"../shot.png", "a/b.png", "a\\b.png", "..", "/etc/passwd"}) {
+        SCOPED_TRACE(name);
+        logs.clear();
+        GlobalVar::jniCopyScreenshot(name);
+        EXPECT_EQ(logs.size(), 1u);
+    }
+    EXPECT_TRUE(host->calls().empty());
+}
+
+TEST_F(GlobalVarHostTest, SharingUsesTwoClassPaths) {
+    host->add(kLibFenwa, "shareText", "(" + kText + ")V");
+    host->add(kFenwa, "shareText", "(" + kText + ")V");
+    host->add(kFenwa, "getPackageName", "()" + kText, eng::RecordingHost::returnsText("com.contoh.cerita"));
+    GlobalVar::jniShareUrl("lihat ini");
+    GlobalVar::jniShareApp();
+    const auto calls = host->calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].classPath, kLibFenwa);
+    EXPECT_EQ(calls[0].args, std::vector<std::string>{"lihat ini"});
+    EXPECT_EQ(calls[2].classPath, kFenwa);
+    EXPECT_EQ(calls[2].args, std::vector<std::string>{std::string(GlobalVar::kStoreDetailsPrefix) + "com.contoh.cerita"});
+}
+
+TEST_F(GlobalVarHostTest, ShareAppWithoutPackageNameSharesThePrefix) {
+    host->add(kFenwa, "shareText", "(" + kText + ")V");
+    GlobalVar::jniShareApp();
+    const auto calls = host->calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args, std::vector<std::string>{GlobalVar::kStoreDetailsPrefix});
+}
+
+TEST_F(GlobalVarHostTest, AnswersPassThroughAndNameAsksNothing) {
+    host->add(kFenwa, "getVersionSDK", "()I", eng::RecordingHost::returnsInt(33));
+    EXPECT_EQ(GlobalVar::jniGetSDKVersionInt(), 33);
+    EXPECT_EQ(GlobalVar::jniGetAndroidSDKVersion(), 33);
+    EXPECT_EQ(host->callNames(), (std::vector<std::string>{"getVersionSDK ()I", "getVersionSDK ()I"}));
+    host->clearCalls();
+    EXPECT_EQ(GlobalVar::jniGetName(), "");
+    EXPECT_EQ(GlobalVar::jniGetUUID(), "");  // missing method: the empty text
+    EXPECT_TRUE(host->calls().empty());
+}
+
+}  // namespace

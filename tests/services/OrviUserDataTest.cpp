@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "services/OrviUserData.h"
+#include "tests/services/ServicesStore.h"
+
+namespace {
+
+// The store under the fallback key (122 lower-case letters).
+using OrviUserDataTest = kaltest::ServicesStore;
+
+TEST_F(OrviUserDataTest, TextsRoundTripThroughTheCodec) {
+    const std::vector<std::string> texts = {
+        "", "a", "resourcespath", "-5", "/data/user/0/app/files/", "/home/dévi/ünïcode/", "\x7f\x01\xff\x80",
+        std::string(122, 'z'),
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(OrviUserData::_DecryptString(OrviUserData::_EncryptString(t, false)), t);
+        EXPECT_EQ(OrviUserData::_DecryptString(OrviUserData::_EncryptString(t, true)), t);
+    }
+}
+
+TEST_F(OrviUserDataTest, NamesEncodeTheSameEveryTimeValuesDoNot) {
+    const std::string name = OrviUserData::_EncryptString("UserXP", true);
+    EXPECT_EQ(OrviUserData::_EncryptString("UserXP", true), name);
+    EXPECT_EQ(name.find_first_not_of("0123456789O"), std::string::npos);
+    EXPECT_EQ(std::count(name.begin(), name.end(), 'O'), 6);
+
+    const std::string text(40, 'q');
+    EXPECT_NE(OrviUserData::_EncryptString(text, false), OrviUserData::_EncryptString(text, false));
+}
+
+TEST_F(OrviUserDataTest, TooLongOrZeroByteTextsAreRefused) {
+    EXPECT_THROW(OrviUserData::_EncryptString(std::string(123, 'a'), false), std::out_of_range);
+    EXPECT_THROW(OrviUserData::_EncryptString(std::string("a\0b", 3), true), std::out_of_range);
+    EXPECT_THROW(OrviUserData::SaveStringData("k", std::string(123, 'a')), std::out_of_range);
+    EXPECT_THROW(OrviUserData::SaveIntData(std::string(123, 'k'), 1), std::out_of_range);
+    EXPECT_EQ(OrviUserData::LoadStringData("k", "none"), "none");
+    OrviUserData::SaveStringData("k", std::string(122, 'a'));
+    EXPECT_EQ(OrviUserData::LoadStringData("k", "none"), std::string(122, 'a'));
+}
+
+TEST_F(OrviUserDataTest, UndecodableTextsAreRefusedByTheDecoder) {
+    const std::string tooMany = OrviUserData::_EncryptString(std::string(122, 'a'), false) + "1x";
+    EXPECT_THROW(OrviUserData::_DecryptString(tooMany), std::out_of_range);
+    // Key byte 0 is 's' (115): its own code decodes to a zero byte.
+    for (const char* text : {"115x", "200x", "-129x"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(OrviUserData::_DecryptString(text), std::out_of_range);
+    }
+    EXPECT_EQ(OrviUserData::_DecryptString("0O0O12"), "su");  // trailing digits ignored
+}
+
+TEST_F(OrviUserDataTest, TypedValuesRoundTrip) {
+    for (const int v : {0, 7, -5, 2147483647, -2147483647 - 1}) {
+        OrviUserData::SaveIntData("i", v);
+        EXPECT_EQ(OrviUserData::LoadIntData("i", 99), v);
+    }
+    for (const bool v : {true, false}) {
+        OrviUserData::SaveBoolData("b", v);
+        EXPECT_EQ(OrviUserData::LoadBoolData("b", !v), v);
+    }
+    OrviUserData::SaveFloatData("f", 0.1f);
+    EXPECT_FLOAT_EQ(OrviUserData::LoadFloatData("f", 5.0f), 0.1f);
+    OrviUserData::SaveFloatData("f", 1.2345678f);
+    EXPECT_FLOAT_EQ(OrviUserData::LoadFloatData("f", 5.0f), 1.234568f);
+    OrviUserData::SaveStringData("", "");
+    EXPECT_EQ(OrviUserData::LoadStringData("", "x"), "");
+    EXPECT_EQ(OrviUserData::LoadIntData("never", 42), 42);
+}
+
+TEST_F(OrviUserDataTest, TypedDecodersReadTheLeadingValue) {
+    const auto enc = [](const std::string& t) { return OrviUserData::_EncryptString(t, false); };
+    EXPECT_EQ(OrviUserData::_DecryptInt(enc("12abc")), 12);
+    EXPECT_EQ(OrviUserData::_DecryptInt(enc("abc")), 0);
+    EXPECT_FALSE(OrviUserData::_DecryptBool(enc("tru")));
+    EXPECT_TRUE(OrviUserData::_DecryptBool(enc("trueXYZfalse")));
+    EXPECT_FLOAT_EQ(OrviUserData::_DecryptFloat(enc("2.5zz")), 2.5f);
+    const std::string b = OrviUserData::_DecryptString(OrviUserData::_EncryptBool(false));
+    EXPECT_EQ(b.size(), 13u);
+    EXPECT_EQ(b.substr(0, 5), "false");
+    EXPECT_EQ(b.substr(8), "false");
+}
+
+TEST_F(OrviUserDataTest, UseBeforeKeySetUpRaisesOnceThenWorks) {
+    OrviUserData::resetForTests();
+    EXPECT_THROW(
+        {
+            try {
+                OrviUserData::SaveIntData("n", 3);
+            } catch (const std::invalid_argument& e) {
+                EXPECT_STREQ(e.what(), "Belum di init");
+                throw;
+            }
+        },
+        std::invalid_argument);
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back(), "WARNING : Key Belum di set di awal");
+    EXPECT_EQ(OrviUserData::LoadIntData("n", 0), 0);  // the failed save wrote nothing
+    OrviUserData::SaveIntData("n", 3);
+    EXPECT_EQ(OrviUserData::LoadIntData("n", 0), 3);
+}
+
+}  // namespace
