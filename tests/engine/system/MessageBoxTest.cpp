@@ -1,0 +1,40 @@
+#include "engine/system/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "SystemTest.h"
+#include "engine/system/AppVersion.h"
+#include "engine/system/RecordingMessageBox.h"
+#include "engine/system/SdlMessageBox.h"
+
+namespace {
+
+class MessageBoxTest : public systemtest::SystemTest {};
+
+TEST_F(MessageBoxTest, HeadlessTheTextsGoToTheLogAsReceived) {
+    ASSERT_TRUE(eng::SdlMessageBox::isHeadless());
+    eng::SdlMessageBox box;
+    box.show("Screenshot Captured", "saved 100% to %s %n");
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(logLines[0], "MessageBox: Screenshot Captured: saved 100% to %s %n");
+}
+
+TEST_F(MessageBoxTest, TheRecorderKeepsTitleMessageAndTime) {
+    eng::RecordingMessageBox& box = eng::RecordingMessageBox::install();
+    advance(1.5);
+    eng::MessageBox::shared().show("Connection Failed", "Could not connect\n%d");
+    ASSERT_EQ(box.shown().size(), 1u);
+    EXPECT_DOUBLE_EQ(box.shown()[0].time, 1.5);
+    EXPECT_EQ(box.shown()[0].title, "Connection Failed");
+    EXPECT_EQ(box.shown()[0].message, "Could not connect\n%d");
+    eng::MessageBox::install(nullptr);
+}
+
+TEST(AppVersionTest, IsTheProjectVersion) {
+    EXPECT_TRUE(std::regex_match(eng::AppVersion::text(), std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")))
+        << eng::AppVersion::text();
+}
+
+}  // namespace
