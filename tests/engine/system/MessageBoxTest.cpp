@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cstdio>
 
 #include "SystemTest.h"
 #include "engine/system/AppVersion.h"
@@ -33,8 +33,11 @@ TEST_F(MessageBoxTest, TheRecorderKeepsTitleMessageAndTime) {
 }
 
 TEST(AppVersionTest, IsTheProjectVersion) {
-    EXPECT_TRUE(std::regex_match(eng::AppVersion::text(), std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")))
-        << eng::AppVersion::text();
+    // Three dot-separated numbers, as CMake's project version gives them.
+    const std::string text = eng::AppVersion::text();
+    int major = 0, minor = 0, patch = 0, used = 0;
+    ASSERT_EQ(std::sscanf(text.c_str(), "%d.%d.%d%n", &major, &minor, &patch, &used), 3) << text;
+    EXPECT_EQ(static_cast<std::size_t>(used), text.size()) << text;
 }
 
 }  // namespace
