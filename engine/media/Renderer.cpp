@@ -220,8 +220,12 @@ void Renderer::drawNode(Node& node, const Transform& world) {
         const Rect r = sprite->getTextureRect();
         if (!texture || r.empty() || texture->width() <= 0 || texture->height() <= 0) return;
         const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-        float u0 = r.x / tw, u1 = (r.x + r.w) / tw;
-        float vBottom = (r.y + r.h) / th, vTop = r.y / th;
+        // A frame of a sheet stops half a texel short of its edges, so filtering
+        // never pulls in the neighbouring frame.
+        const bool whole = r.x <= 0 && r.y <= 0 && r.w >= tw && r.h >= th;
+        const float inset = whole ? 0.0f : 0.5f;
+        float u0 = (r.x + inset) / tw, u1 = (r.x + r.w - inset) / tw;
+        float vBottom = (r.y + r.h - inset) / th, vTop = (r.y + inset) / th;
         if (sprite->isFlippedX()) std::swap(u0, u1);
         if (sprite->isFlippedY()) std::swap(vBottom, vTop);
         const Size box = node.getContentSize();
