@@ -5,6 +5,8 @@
 #include "bridge/FenwaWrapperListener.h"
 #include "services/OrviAudio.h"
 #include "support/EngineTest.h"
+#include "engine/host/HostRuntime.h"
+#include "engine/host/RecordingHost.h"
 #include "engine/system/RecordingSoundPlayer.h"
 
 namespace {
@@ -116,6 +118,21 @@ TEST_F(LifecycleTest, ScreenshotTextIsShownAsReceived) {
         ASSERT_EQ(logLines.size(), 1u);
         EXPECT_EQ(logLines[0], std::string("FenwaWrapperListener: Screenshot Captured: ") + t);
     }
+}
+
+TEST_F(LifecycleTest, ScreenshotNoticeOwnsItsTextBeforeReturning) {
+    eng::RecordingHost::install();
+    eng::HostEnv* env = eng::HostRuntime::instance().currentEnv();
+    ASSERT_NE(env, nullptr);
+    const eng::HostRef text = env->newString(u"100% /sdcard/shot.png");
+    Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(env, eng::HostRef::Null, text);
+    Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(env, eng::HostRef::Null, eng::HostRef::Null);
+    env->deleteLocalRef(text);
+    EXPECT_TRUE(logLines.empty()) << "shown on the engine's thread, not in the caller";
+    frame();
+    eng::HostRuntime::instance().useDesktopHost();
+    EXPECT_EQ(logLines, (std::vector<std::string>{"FenwaWrapperListener: Screenshot Captured: 100% /sdcard/shot.png",
+                                                  "FenwaWrapperListener: Screenshot Captured: "}));
 }
 
 }  // namespace
