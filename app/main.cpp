@@ -2,6 +2,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <string>
+
+#include "app/SceneRegistry.h"
+#include "app/StoryApp.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Menu.h"
@@ -85,24 +89,26 @@ Scene::Ptr demoScene(int page) {
     return scene;
 }
 
-class DemoApp : public Application {
-public:
-    void initGLContextAttrs() override { GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8}); }
-    bool applicationDidFinishLaunching() override {
-        GLView* view = GLView::current();
-        view->setTitle("kalimerta");
-        setAnimationInterval(1.0 / 60.0);
-        if (view->getFrameSize().width > 1024) view->setDesignResolutionSize(1024, 768, ResolutionPolicy::ShowAll);
-        Director::getInstance().runWithScene(demoScene(0));
-        return true;
-    }
-    void applicationDidEnterBackground() override { Director::getInstance().stopAnimation(); }
-    void applicationWillEnterForeground() override { Director::getInstance().startAnimation(); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    DemoApp app;
-    return eng::AppRunner::run(app, argc, argv);
+    // --scene NAME opens one named scene instead of the normal first scene.
+    std::vector<char*> args;
+    std::string sceneName;
+    for (int i = 0; i < argc; ++i) {
+        if (std::string(argv[i]) == "--scene" && i + 1 < argc) {
+            sceneName = argv[++i];
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    args.push_back(nullptr);
+
+    storyAppLibraryLoad(nullptr);
+    if (!sceneName.empty()) {
+        StoryApp::setFirstSceneFactory(SceneRegistry::find(sceneName));
+    } else if (!StoryApp::defaultFirstSceneFactory()) {
+        StoryApp::setFirstSceneFactory([] { return demoScene(0); });
+    }
+    return eng::AppRunner::run(*storyAppInstance(), static_cast<int>(args.size()) - 1, args.data());
 }
