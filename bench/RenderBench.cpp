@@ -1,0 +1,92 @@
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Sprite.h"
+#include "engine/media/GLView.h"
+#include "engine/media/Label.h"
+#include "engine/media/Renderer.h"
+
+// Offscreen frames of a page-like scene: a background, 128 sprites from four
+// textures and five labels, at the app's window and design sizes.
+namespace {
+
+eng::TexturePtr texture(int size, std::uint8_t shade) {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size) * size * 4, shade);
+    for (std::size_t i = 3; i < px.size(); i += 4) px[i] = (i / 4) % 7 ? 255 : 128;
+    return std::make_shared<eng::Texture>(size, size, std::move(px));
+}
+
+struct Stage {
+    std::unique_ptr<eng::GLView> view;
+    std::unique_ptr<eng::Renderer> renderer;
+
+    Stage() {
+        eng::GLView::Config config;
+        config.headless = true;
+        view = eng::GLView::open(config);
+        if (!view) return;
+        view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
+        renderer = std::make_unique<eng::Renderer>();
+        if (!renderer->init()) renderer.reset();
+    }
+
+    // grouped: sprites of one texture are added one after another.
+    void build(bool grouped) {
+        auto& director = eng::Director::getInstance();
+        director.reset();
+        view->setFrameSize(1152, 864);
+        view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
+        auto scene = eng::Scene::create();
+        scene->addChild(eng::LayerColor::create({200, 220, 255, 255}));
+        const eng::TexturePtr textures[] = {texture(64, 200), texture(96, 120), texture(128, 90), texture(48, 250)};
+        for (int i = 0; i < 128; ++i) {
+            auto s = eng::Sprite::createWithTexture(textures[grouped ? i / 32 : i % 4]);
+            s->setPosition(40.0f + (i % 16) * 60.0f, 60.0f + (i / 16) * 85.0f);
+            s->setRotation(static_cast<float>(i * 7 % 360));
+            s->setOpacity(static_cast<unsigned char>(155 + i % 100));
+            scene->addChild(s);
+        }
+        for (int i = 0; i < 5; ++i) {
+            auto label = eng::Label::createWithSystemFont("Pada zaman dahulu, baris " + std::to_string(i + 1), "", 20);
+            label->setPosition(512, 700.0f - i * 30.0f);
+            label->setColor({0, 0, 0});
+            scene->addChild(label);
+        }
+        director.runWithScene(scene);
+    }
+};
+
+Stage& stage() {
+    static Stage s;
+    return s;
+}
+
+void frames(benchmark::State& state, bool grouped) {
+    Stage& s = stage();
+    if (!s.renderer) {
+        state.SkipWithError("no offscreen GL ES 2 context");
+        return;
+    }
+    s.build(grouped);
+    auto& director = eng::Director::getInstance();
+    for (auto _ : state) {
+        director.step(director.getAnimationInterval());
+        s.renderer->drawFrame();
+        glFinish();  // count the rasterising too, not just the submission
+    }
+    state.counters["draw_calls"] = s.renderer->drawCallsLastFrame();
+}
+
+void BM_Frame_TexturesInterleaved(benchmark::State& state) { frames(state, false); }
+void BM_Frame_TexturesGrouped(benchmark::State& state) { frames(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_Frame_TexturesInterleaved)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_TexturesGrouped)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,58 @@
+#include "bridge/FenwaWrapperListener.h"
+
+#include <utility>
+
+#include "engine/core/Director.h"
+#include "engine/host/HostBridge.h"
+#include "services/OrviAudio.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+// TEMPORARY stand-in until the engine's message box lands: the one place to wire.
+void showMessageBox(const std::string& text, const char* title) {
+    ENG_LOGI("FenwaWrapperListener", "%s: %s", title, text.c_str());
+}
+
+void toEngineThread(eng::TaskQueue::Task task) {
+    // The queue is drained while the frame loop is stopped too, so a resume
+    // still gets through after a pause.
+    eng::Director::getInstance().getTaskQueue().post(std::move(task));
+}
+
+}  // namespace
+
+void FenwaWrapperListener::onCopyFileToSDSuccess(std::string text) {
+    showMessageBox(text, kScreenshotTitle);
+}
+
+void FenwaWrapperListener::onAppPaused() {
+    eng::Director::getInstance().stopAnimation();
+    OrviAudio::pauseAllEffects();
+    if (OrviAudio::isBackgroundMusicPlaying()) OrviAudio::pauseBackgroundMusic();
+}
+
+void FenwaWrapperListener::onAppResumed() {
+    eng::Director::getInstance().startAnimation();
+    OrviAudio::resumeAllEffects();
+    OrviAudio::resumeBackgroundMusic();
+}
+
+extern "C" {
+
+void Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(eng::HostEnv* env, eng::HostRef,
+                                                                  eng::HostRef text) {
+    // Copied now: the host's string is not ours once we return.
+    std::string copy = eng::HostBridge::toText(env, text);
+    toEngineThread([copy = std::move(copy)]() mutable { FenwaWrapperListener::onCopyFileToSDSuccess(std::move(copy)); });
+}
+
+void Java_com_orvikarya_wrapper_FenwaWrapper_onAppPaused(eng::HostEnv*, eng::HostRef) {
+    toEngineThread(&FenwaWrapperListener::onAppPaused);
+}
+
+void Java_com_orvikarya_wrapper_FenwaWrapper_onAppResumed(eng::HostEnv*, eng::HostRef) {
+    toEngineThread(&FenwaWrapperListener::onAppResumed);
+}
+
+}

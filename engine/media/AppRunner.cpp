@@ -1,0 +1,93 @@
+#include "engine/media/AppRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/media/Application.h"
+#include "engine/media/GLView.h"
+#include "engine/media/Renderer.h"
+#include "engine/media/Screenshot.h"
+#include "engine/system/FileUtils.h"
+
+namespace eng {
+
+int AppRunner::run(Application& app, int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::string error;
+    const auto options = RunOptions::parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), RunOptions::usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(RunOptions::usage(), stdout);
+        return 0;
+    }
+    return run(app, *options);
+}
+
+int AppRunner::run(Application& app, const RunOptions& options) {
+    if (!options.resources.empty()) FileUtils::getInstance().setResourceRoot(options.resources);
+    app.initGLContextAttrs();
+    GLView::Config config;
+    config.width = options.width;
+    config.height = options.height;
+    config.headless = options.headless;
+    auto view = GLView::open(config);
+    if (!view) return 1;
+    int code = 0;
+    {
+        Renderer renderer;
+        if (!renderer.init()) return 1;
+        view->onEnterBackground = [&app] { app.applicationDidEnterBackground(); };
+        view->onEnterForeground = [&app] { app.applicationWillEnterForeground(); };
+        view->onResized = [&app](int w, int h) { app.applicationScreenSizeChanged(w, h); };
+
+        Director& director = Director::getInstance();
+        if (!app.applicationDidFinishLaunching()) {
+            ENG_LOGE("AppRunner", "launch failed");
+            code = 1;
+            director.end();
+        }
+        using WallClock = std::chrono::steady_clock;
+        auto deadline = WallClock::now();
+        std::size_t nextShot = 0;
+        const auto& shots = options.screenshots;
+        while (!director.isEnding()) {
+            if (!view->pollEvents()) break;
+            if (!director.isAnimating()) {
+                // Stopped: nothing steps or draws, but host tasks and window events still get through.
+                director.getTaskQueue().waitAndDrain(std::chrono::milliseconds(50));
+                deadline = WallClock::now();
+                continue;
+            }
+            const double interval = director.getAnimationInterval();
+            director.step(interval);
+            renderer.drawFrame();
+            const double now = Clock::shared().now();
+            for (; nextShot < shots.size() && now + 1e-9 >= shots[nextShot].first; ++nextShot) {
+                const bool ok = Screenshot::capturePNG(shots[nextShot].second);
+                ENG_LOGI("AppRunner", "screenshot %s at %.3f s%s", shots[nextShot].second.c_str(), now,
+                         ok ? "" : " failed");
+            }
+            view->swapBuffers();
+            if (options.quitAfter && now + 1e-9 >= *options.quitAfter) director.end();
+            if (!view->isHeadless()) {
+                // Pacing only; the engine's time is the fixed step, never the wall clock.
+                deadline += std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(interval));
+                const auto wall = WallClock::now();
+                if (deadline < wall) deadline = wall;
+                std::this_thread::sleep_until(deadline);
+            }
+        }
+        // Scenes go while the context can still free their textures.
+        director.reset();
+    }
+    return code;
+}
+
+}  // namespace eng

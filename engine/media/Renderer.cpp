@@ -1,0 +1,303 @@
+#include "engine/media/Renderer.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cstddef>
+#include <limits>
+
+#include "engine/core/Director.h"
+#include "engine/core/Layer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Transition.h"
+#include "engine/media/Label.h"
+#include "engine/media/TransitionPainter.h"
+
+namespace eng {
+namespace {
+
+// GPU copies are tied to the context that made them; a new renderer (a new
+// context) uploads again.
+unsigned g_generation = 0;
+
+struct GpuTexture {
+    GLuint name = 0;
+    unsigned generation = 0;
+};
+
+constexpr const char* kVertexShader = R"(
+attribute vec3 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform mat4 u_mvp;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = u_mvp * vec4(a_position, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        ENG_LOGE("Renderer", "shader: %s", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
+
+}  // namespace
+
+Renderer::Renderer() = default;
+
+Renderer::~Renderer() {
+    transitions_.reset();
+    if (!SDL_GL_GetCurrentContext()) return;
+    if (program_) glDeleteProgram(program_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+    if (white_) glDeleteTextures(1, &white_);
+}
+
+bool Renderer::init() {
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, 0, "a_position");
+    glBindAttribLocation(program_, 1, "a_texCoord");
+    glBindAttribLocation(program_, 2, "a_color");
+    glLinkProgram(program_);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        ENG_LOGE("Renderer", "shader program did not link");
+        return false;
+    }
+    mvpLocation_ = glGetUniformLocation(program_, "u_mvp");
+    glUseProgram(program_);
+    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    ++g_generation;
+    transitions_ = std::make_unique<TransitionPainter>(*this);
+    return true;
+}
+
+unsigned Renderer::textureName(Texture& texture) {
+    if (auto* gpu = static_cast<GpuTexture*>(texture.gpuHandle.get()); gpu && gpu->generation == g_generation) {
+        return gpu->name;
+    }
+    auto* gpu = new GpuTexture{0, g_generation};
+    glGenTextures(1, &gpu->name);
+    glBindTexture(GL_TEXTURE_2D, gpu->name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const bool sized = texture.width() > 0 && texture.height() > 0 &&
+                       texture.pixels().size() >= static_cast<std::size_t>(texture.width()) * texture.height() * 4;
+    if (sized) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.pixels().data());
+    }
+    texture.gpuHandle = std::shared_ptr<void>(gpu, [](void* p) {
+        auto* t = static_cast<GpuTexture*>(p);
+        if (t->generation == g_generation && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &t->name);
+        delete t;
+    });
+    return gpu->name;
+}
+
+void Renderer::setProjection(const Mat4& mvp) {
+    flush();
+    glUseProgram(program_);
+    glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, mvp.m.data());
+}
+
+void Renderer::bindWindow() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Rect vp = Director::getInstance().getView().getViewport();
+    glViewport(static_cast<GLint>(vp.x), static_cast<GLint>(vp.y), static_cast<GLsizei>(vp.w + 0.5f),
+               static_cast<GLsizei>(vp.h + 0.5f));
+}
+
+void Renderer::drawFrame() {
+    Director& director = Director::getInstance();
+    const Size win = director.getWinSize();
+    designProjection_ = Mat4::ortho(0, win.width, 0, win.height, -1024, 1024);
+    drawCalls_ = 0;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const Size frame = director.getView().getFrameSize();
+    glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    bindWindow();
+    glEnable(GL_BLEND);
+    // Alpha accumulates too, so offscreen scenes keep a correct coverage.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    Scene::Ptr running = director.getRunningScene();
+    if (auto* transition = dynamic_cast<Transition*>(running.get())) {
+        transitions_->draw(*transition);
+    } else if (running) {
+        drawTree(*running);
+    }
+    flush();
+    lastDrawCalls_ = drawCalls_;
+}
+
+void Renderer::drawTree(Node& root) {
+    setProjection(designProjection_);
+    Transform parent;
+    if (Node* p = root.getParent()) parent = p->nodeToWorldTransform();
+    visit(root, parent);
+    flush();
+}
+
+void Renderer::drawTreeInto(Node& root, RenderTarget& target) {
+    flush();
+    const Rect vp = Director::getInstance().getView().getViewport();
+    if (!target.ensure(static_cast<int>(vp.w + 0.5f), static_cast<int>(vp.h + 0.5f))) return;
+    target.bind();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawTree(root);
+    bindWindow();
+}
+
+void Renderer::visit(Node& node, const Transform& parent) {
+    if (!node.isVisible()) return;
+    const Transform world = parent.concat(node.nodeToParentTransform());
+    const auto kids = node.sortedChildren();
+    auto it = kids.begin();
+    for (; it != kids.end() && (*it)->getLocalZOrder() < 0; ++it) visit(**it, world);
+    drawNode(node, world);
+    for (; it != kids.end(); ++it) visit(**it, world);
+}
+
+void Renderer::drawNode(Node& node, const Transform& world) {
+    const Color3B c = node.getDisplayedColor();
+    const Color4B color{c.r, c.g, c.b, node.getDisplayedOpacity()};
+    if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
+        const TexturePtr& texture = sprite->getTexture();
+        const Rect r = sprite->getTextureRect();
+        if (!texture || r.empty() || texture->width() <= 0 || texture->height() <= 0) return;
+        const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+        // A frame of a sheet stops half a texel short of its edges, so filtering
+        // never pulls in the neighbouring frame.
+        const bool whole = r.x <= 0 && r.y <= 0 && r.w >= tw && r.h >= th;
+        const float inset = whole ? 0.0f : 0.5f;
+        float u0 = (r.x + inset) / tw, u1 = (r.x + r.w - inset) / tw;
+        float vBottom = (r.y + r.h - inset) / th, vTop = (r.y + inset) / th;
+        if (sprite->isFlippedX()) std::swap(u0, u1);
+        if (sprite->isFlippedY()) std::swap(vBottom, vTop);
+        const Size box = node.getContentSize();
+        drawTextured(world, {0, 0, box.width, box.height}, textureName(*texture), u0, vBottom, u1, vTop, color);
+    } else if (auto* label = dynamic_cast<Label*>(&node)) {
+        const TexturePtr& texture = label->getRenderedTexture();
+        if (!texture) return;
+        const Color4B text = label->getTextColor();
+        const Color4B tinted{static_cast<std::uint8_t>(color.r * text.r / 255),
+                             static_cast<std::uint8_t>(color.g * text.g / 255),
+                             static_cast<std::uint8_t>(color.b * text.b / 255),
+                             static_cast<std::uint8_t>(color.a * text.a / 255)};
+        drawTextured(world, label->getTextQuad(), textureName(*texture), 0, 1, 1, 0, tinted);
+    } else if (dynamic_cast<LayerColor*>(&node)) {
+        const Size box = node.getContentSize();
+        drawTextured(world, {0, 0, box.width, box.height}, white_, 0, 0, 1, 1, color);
+    }
+}
+
+void Renderer::drawTextured(const Transform& world, Rect quad, unsigned texture, float u0, float v0, float u1,
+                            float v1, Color4B color) {
+    if (color.a == 0 || quad.empty()) return;
+    const Vec2 p[4] = {world.apply({quad.x, quad.y}), world.apply({quad.x + quad.w, quad.y}),
+                       world.apply({quad.x + quad.w, quad.y + quad.h}), world.apply({quad.x, quad.y + quad.h})};
+    const Vertex v[4] = {{p[0].x, p[0].y, 0, u0, v0, color.r, color.g, color.b, color.a},
+                         {p[1].x, p[1].y, 0, u1, v0, color.r, color.g, color.b, color.a},
+                         {p[2].x, p[2].y, 0, u1, v1, color.r, color.g, color.b, color.a},
+                         {p[3].x, p[3].y, 0, u0, v1, color.r, color.g, color.b, color.a}};
+    static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    submit(texture, v, 4, kQuad, 6);
+}
+
+void Renderer::submitQuad(unsigned texture, Rect rect, float u0, float v0, float u1, float v1, Color4B color) {
+    drawTextured(Transform{}, rect, texture, u0, v0, u1, v1, color);
+}
+
+void Renderer::submit(unsigned texture, const Vertex* vertices, std::size_t vertexCount,
+                      const std::uint16_t* indices, std::size_t indexCount) {
+    if (texture != batchTexture_ || vertices_.size() + vertexCount > kMaxBatchVertices) {
+        flush();
+        batchTexture_ = texture;
+    }
+    const auto base = static_cast<std::uint16_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
+}
+
+void Renderer::flush() {
+    if (indices_.empty()) {
+        vertices_.clear();
+        return;
+    }
+    glUseProgram(program_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
+                 indices_.data(), GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Node.h"
+#include "engine/core/Texture.h"
+#include "engine/core/Transform.h"
+#include "engine/media/Mat4.h"
+#include "engine/media/RenderTarget.h"
+
+namespace eng {
+
+class Transition;
+
+// GL ES 2 drawing of the node tree. Vertex colour is the node's displayed
+// colour and opacity, not premultiplied; textures keep straight alpha.
+// Consecutive pieces on one texture go out in one draw call.
+class Renderer {
+public:
+    struct Vertex {
+        float x, y, z;
+        float u, v;
+        std::uint8_t r, g, b, a;
+    };
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current GL context. False (and a log line) when the shaders fail.
+    bool init();
+
+    // Clears the window (bars black) and draws the Director's running scene,
+    // or both sides of its transition, into the View's viewport.
+    void drawFrame();
+    // Draws a tree with the design-space projection into the bound target.
+    void drawTree(Node& root);
+    // Draws a tree into a target of the viewport's pixel size.
+    void drawTreeInto(Node& root, RenderTarget& target);
+    int drawCallsLastFrame() const { return lastDrawCalls_; }
+
+    // Lower level, for transitions: pieces in the current projection.
+    void setProjection(const Mat4& mvp);
+    const Mat4& designProjection() const { return designProjection_; }
+    void submit(unsigned texture, const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+                std::size_t indexCount);
+    // A rectangle (design points) of `texture` spanning uv (u0, v0)-(u1, v1) from its bottom-left corner.
+    void submitQuad(unsigned texture, Rect rect, float u0, float v0, float u1, float v1, Color4B color);
+    void flush();
+    unsigned whiteTexture() const { return white_; }
+    // The GL name of a texture, uploaded on first use.
+    unsigned textureName(Texture& texture);
+    // Restores the window as the target with the View's viewport.
+    void bindWindow();
+
+private:
+    void visit(Node& node, const Transform& parent);
+    void drawNode(Node& node, const Transform& world);
+    void drawTextured(const Transform& world, Rect quad, unsigned texture, float u0, float v0, float u1, float v1,
+                      Color4B color);
+
+    unsigned program_ = 0;
+    unsigned vbo_ = 0;
+    unsigned ibo_ = 0;
+    int mvpLocation_ = -1;
+    unsigned white_ = 0;
+    unsigned batchTexture_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint16_t> indices_;
+    Mat4 designProjection_;
+    int drawCalls_ = 0;
+    int lastDrawCalls_ = 0;
+    std::unique_ptr<class TransitionPainter> transitions_;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+// Command-line options of the app's executable, for automation.
+struct RunOptions {
+    bool headless = false;
+    std::optional<double> quitAfter;                        // engine-clock seconds
+    std::vector<std::pair<double, std::string>> screenshots;  // (engine-clock seconds, PNG path), by time
+    std::string resources;
+    int width = 1152;
+    int height = 864;
+    bool help = false;
+
+    // Empty with a message in `error` on a bad option.
+    static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};
+
+}  // namespace eng

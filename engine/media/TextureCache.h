@@ -1,0 +1,35 @@
+#pragma once
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "engine/core/Texture.h"
+
+namespace eng {
+
+// Decoded images by path (resolved through FileUtils). Adding a path twice
+// gives the same texture; removing an entry only drops the cache's share, so
+// a node that still shows the texture keeps it.
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+
+    // Null when the file is missing or is no image (one log line).
+    TexturePtr addImage(const std::string& path);
+    // The cached texture or null; loads nothing.
+    TexturePtr get(const std::string& path) const;
+    void removeTexture(const TexturePtr& texture);
+    void removeTextureForKey(const std::string& path);
+    void removeAll();
+    std::size_t size() const;
+
+    // Decodes a PNG or JPEG file to RGBA, first row at the top.
+    static TexturePtr loadImageFile(const std::string& fullPath);
+
+private:
+    TextureCache() = default;
+    mutable std::mutex mutex_;
+    std::map<std::string, TexturePtr> textures_;
+};
+
+}  // namespace eng

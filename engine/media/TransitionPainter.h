@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/media/RenderTarget.h"
+
+namespace eng {
+
+class Renderer;
+class Transition;
+
+// Draws both sides of a running transition: fade through black, 3D page
+// turn (scenes drawn to textures, perspective, depth test) and tile fade.
+class TransitionPainter {
+public:
+    explicit TransitionPainter(Renderer& renderer) : renderer_(renderer) {}
+    void draw(const Transition& transition);
+
+private:
+    void fade(const Transition& t);
+    void tileFade(const Transition& t);
+    void pageTurn(const Transition& t);
+    // Blending for offscreen scene textures, whose colour is premultiplied.
+    void beginPremultiplied();
+    void endPremultiplied();
+
+    Renderer& renderer_;
+    RenderTarget target_;
+};
+
+}  // namespace eng

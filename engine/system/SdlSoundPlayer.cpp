@@ -1,0 +1,209 @@
+#include "engine/system/SdlSoundPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/system/FileUtils.h"
+
+namespace eng {
+
+namespace {
+const char* const kTag = "SoundPlayer";
+
+int mixerVolume(float unit) {
+    return static_cast<int>(std::lround(std::clamp(unit, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+std::string resolve(const std::string& path) {
+    return FileUtils::getInstance().fullPathForFilename(path);
+}
+}  // namespace
+
+SdlSoundPlayer::~SdlSoundPlayer() {
+    end();
+}
+
+bool SdlSoundPlayer::tryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+bool SdlSoundPlayer::ensureOpen() {
+    if (open_) return true;
+    if (failed_) return false;
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) ENG_LOGW(kTag, "no Ogg Vorbis decoder: %s", SDL_GetError());
+    if (!tryOpen()) {
+        ENG_LOGW(kTag, "no sound device (%s); playing silently on the dummy audio driver", SDL_GetError());
+        // Override: a driver named in the environment is the one that just failed.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (!tryOpen()) {
+            ENG_LOGE(kTag, "audio could not be opened: %s", SDL_GetError());
+            failed_ = true;
+            return false;
+        }
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    driver_ = driver ? driver : "";
+    Mix_AllocateChannels(maxEffects_);
+    channelIds_.assign(static_cast<std::size_t>(maxEffects_), kNoEffect);
+    Mix_VolumeMusic(mixerVolume(volume_));
+    open_ = true;
+    return true;
+}
+
+Mix_Chunk* SdlSoundPlayer::chunkFor(const std::string& path) {
+    const std::string full = resolve(path);
+    if (auto it = chunks_.find(full); it != chunks_.end()) return it->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(full.c_str());
+    if (!chunk) {
+        ENG_LOGW(kTag, "could not load effect %s: %s", full.c_str(), Mix_GetError());
+        return nullptr;
+    }
+    chunks_[full] = chunk;
+    return chunk;
+}
+
+int SdlSoundPlayer::channelOf(EffectId id) const {
+    if (!open_ || id == 0 || id == kNoEffect) return -1;
+    for (std::size_t c = 0; c < channelIds_.size(); ++c) {
+        const int channel = static_cast<int>(c);
+        if (channelIds_[c] == id && Mix_Playing(channel)) return channel;
+    }
+    return -1;
+}
+
+void SdlSoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
+    if (!ensureOpen()) return;
+    const std::string full = resolve(path);
+    if (music_ && musicPath_ != full) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+        music_ = nullptr;
+    }
+    if (!music_) {
+        music_ = Mix_LoadMUS(full.c_str());
+        if (!music_) {
+            ENG_LOGW(kTag, "could not load music %s: %s", full.c_str(), Mix_GetError());
+            return;
+        }
+        musicPath_ = full;
+    }
+    if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) ENG_LOGW(kTag, "could not play music %s: %s", full.c_str(), Mix_GetError());
+}
+
+void SdlSoundPlayer::stopBackgroundMusic() {
+    if (open_) Mix_HaltMusic();
+}
+
+void SdlSoundPlayer::pauseBackgroundMusic() {
+    if (open_) Mix_PauseMusic();
+}
+
+void SdlSoundPlayer::resumeBackgroundMusic() {
+    if (open_) Mix_ResumeMusic();
+}
+
+bool SdlSoundPlayer::isBackgroundMusicPlaying() const {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+void SdlSoundPlayer::setBackgroundMusicVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (open_) Mix_VolumeMusic(mixerVolume(volume_));
+}
+
+SoundPlayer::EffectId SdlSoundPlayer::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan,
+                                                 float gain) {
+    if (!ensureOpen()) {
+        ENG_LOGW(kTag, "effect not played, no audio: %s", path.c_str());
+        return kNoEffect;
+    }
+    Mix_Chunk* chunk = chunkFor(path);
+    if (!chunk) return kNoEffect;
+    // A paused channel still counts as playing, so paused effects hold their place.
+    int channel = -1;
+    for (std::size_t c = 0; c < channelIds_.size() && channel < 0; ++c) {
+        if (!Mix_Playing(static_cast<int>(c))) channel = static_cast<int>(c);
+    }
+    if (channel < 0) {
+        ENG_LOGW(kTag, "effect refused, %d effects already playing: %s", maxEffects_, path.c_str());
+        return kNoEffect;
+    }
+    const float p = std::clamp(pan, -1.0f, 1.0f);
+    Mix_Volume(channel, mixerVolume(gain));
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - p))),
+                   static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f + p))));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
+        ENG_LOGW(kTag, "could not play effect %s: %s", path.c_str(), Mix_GetError());
+        return kNoEffect;
+    }
+    const EffectId id = issueEffectId();
+    channelIds_[static_cast<std::size_t>(channel)] = id;
+    return id;
+}
+
+void SdlSoundPlayer::stopEffect(EffectId id) {
+    if (const int c = channelOf(id); c >= 0) Mix_HaltChannel(c);
+}
+
+void SdlSoundPlayer::pauseEffect(EffectId id) {
+    if (const int c = channelOf(id); c >= 0) Mix_Pause(c);
+}
+
+void SdlSoundPlayer::resumeEffect(EffectId id) {
+    if (const int c = channelOf(id); c >= 0) Mix_Resume(c);
+}
+
+void SdlSoundPlayer::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+void SdlSoundPlayer::pauseAllEffects() {
+    if (open_) Mix_Pause(-1);
+}
+
+void SdlSoundPlayer::resumeAllEffects() {
+    if (open_) Mix_Resume(-1);
+}
+
+void SdlSoundPlayer::preloadEffect(const std::string& path) {
+    if (ensureOpen()) chunkFor(path);
+}
+
+void SdlSoundPlayer::unloadEffect(const std::string& path) {
+    const auto it = chunks_.find(resolve(path));
+    if (it == chunks_.end()) return;
+    Mix_FreeChunk(it->second);  // also halts the channels playing it
+    chunks_.erase(it);
+}
+
+void SdlSoundPlayer::setMaxEffects(int count) {
+    maxEffects_ = std::max(count, 0);
+    if (!open_) return;
+    Mix_AllocateChannels(maxEffects_);  // halts channels beyond the new count
+    channelIds_.resize(static_cast<std::size_t>(maxEffects_), kNoEffect);
+}
+
+void SdlSoundPlayer::end() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = nullptr;
+    musicPath_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+}  // namespace eng

@@ -1,0 +1,69 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/system/SoundPlayer.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace eng {
+
+// The real backend on SDL2_mixer, decoding Ogg Vorbis. The device opens on
+// first use; when no sound device can be opened it falls back to SDL's
+// dummy driver (silent, same ids) with a log line. Each effect plays on its
+// own mixer channel, so the effect limit is the number of channels. Pitch
+// is not supported; only 1 plays true.
+class SdlSoundPlayer : public SoundPlayer {
+public:
+    SdlSoundPlayer() = default;
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    // The SDL audio driver in use once open ("dummy" after a fall-back),
+    // empty when no device could be opened.
+    std::string driverName() const { return driver_; }
+
+    void playBackgroundMusic(const std::string& path, bool loop) override;
+    void stopBackgroundMusic() override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    bool isBackgroundMusicPlaying() const override;
+    float getBackgroundMusicVolume() const override { return volume_; }
+    void setBackgroundMusicVolume(float volume) override;
+
+    EffectId playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    void stopEffect(EffectId id) override;
+    void pauseEffect(EffectId id) override;
+    void resumeEffect(EffectId id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void preloadEffect(const std::string& path) override;
+    void unloadEffect(const std::string& path) override;
+
+    void setMaxEffects(int count) override;
+    int maxEffects() const override { return maxEffects_; }
+    void end() override;
+
+private:
+    bool ensureOpen();
+    bool tryOpen();
+    Mix_Chunk* chunkFor(const std::string& path);
+    // The channel playing (or paused on) the effect, -1 when it has ended.
+    int channelOf(EffectId id) const;
+
+    bool open_ = false;
+    bool failed_ = false;
+    std::string driver_;
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::vector<EffectId> channelIds_;  // the effect each channel last played
+    Mix_Music* music_ = nullptr;
+    std::string musicPath_;
+    float volume_ = 1.0f;
+    int maxEffects_ = kDefaultMaxEffects;
+};
+
+}  // namespace eng

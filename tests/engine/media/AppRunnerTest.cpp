@@ -1,0 +1,131 @@
+#include "engine/media/AppRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MediaFixture.h"
+#include "engine/core/Layer.h"
+#include "engine/media/Application.h"
+#include "engine/media/TextureCache.h"
+
+namespace kaltest {
+namespace {
+
+// Launches with a green scene; counts the frames its scene was stepped.
+class CountingApp : public eng::Application {
+public:
+    bool launchResult = true;
+    bool stopAtLaunch = false;
+    int frames = 0;
+    eng::GLContextAttrs attrs{8, 8, 8, 8, 24, 8};
+
+    void initGLContextAttrs() override { eng::GLView::setGLContextAttrs(attrs); }
+    bool applicationDidFinishLaunching() override {
+        eng::GLView::current()->setTitle("Uji");
+        setAnimationInterval(1.0 / 60.0);
+        eng::GLView::current()->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
+        auto scene = eng::Scene::create();
+        scene->addChild(eng::LayerColor::create({0, 200, 0, 255}));
+        scene->schedule("count", [this](float) { ++frames; }, 0);
+        eng::Director::getInstance().runWithScene(scene);
+        if (stopAtLaunch) {
+            auto& director = eng::Director::getInstance();
+            director.stopAnimation();
+            director.getTaskQueue().post([&director] { director.end(); });
+        }
+        return launchResult;
+    }
+};
+
+class AppRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MediaWindow::close();  // the runner opens its own window
+        eng::Director::getInstance().reset();
+        dir_ = std::filesystem::temp_directory_path() / ("kal_runner_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+        eng::Director::getInstance().reset();
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(AppRunnerTest, RunsFixedStepsForTheGivenTimeAndWritesScreenshots) {
+    CountingApp app;
+    eng::RunOptions options;
+    options.headless = true;
+    options.width = 320;
+    options.height = 200;
+    options.quitAfter = 0.5;
+    const std::string shot = (dir_ / "shot.png").string();
+    options.screenshots = {{0.25, shot}};
+    EXPECT_EQ(eng::AppRunner::run(app, options), 0);
+    EXPECT_EQ(app.frames, 30) << "0.5 s at 1/60 s a frame, whatever the wall clock did";
+    auto image = eng::TextureCache::loadImageFile(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 320);
+    const auto& px = image->pixels();
+    const auto at = [&](int x, int y) { return &px[(static_cast<std::size_t>(y) * 320 + x) * 4]; };
+    // 1024 x 768 fits 320 x 200 at 0.26: 267 x 200 with bars left and right.
+    EXPECT_LT(at(10, 100)[1], 10) << "bar";
+    EXPECT_GT(at(160, 100)[1], 190) << "design area";
+    EXPECT_EQ(eng::GLView::current(), nullptr) << "the window closes with the run";
+}
+
+TEST_F(AppRunnerTest, StoppedLoopStepsNothingButStillRunsHostTasks) {
+    CountingApp app;
+    app.stopAtLaunch = true;
+    eng::RunOptions options;
+    options.headless = true;
+    options.quitAfter = 1;
+    EXPECT_EQ(eng::AppRunner::run(app, options), 0);
+    EXPECT_EQ(app.frames, 0);
+}
+
+TEST_F(AppRunnerTest, FailedLaunchEndsWithAnError) {
+    CountingApp app;
+    app.launchResult = false;
+    eng::RunOptions options;
+    options.headless = true;
+    EXPECT_EQ(eng::AppRunner::run(app, options), 1);
+    EXPECT_EQ(eng::Application::getInstance(), &app);
+}
+
+TEST(RunOptionsTest, ParsesTheAutomationOptions) {
+    std::string error;
+    auto o = eng::RunOptions::parse({"--headless", "--quit-after", "12.5", "--screenshot", "3:/tmp/b.png",
+                                     "--screenshot", "1.5:/tmp/a.png", "--resources", "res", "--size", "800x480"},
+                                    error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->quitAfter, 12.5);
+    ASSERT_EQ(o->screenshots.size(), 2u);
+    EXPECT_EQ(o->screenshots[0], std::make_pair(1.5, std::string("/tmp/a.png"))) << "sorted by time";
+    EXPECT_EQ(o->resources, "res");
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 480);
+
+    auto defaults = eng::RunOptions::parse({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_FALSE(defaults->headless);
+    EXPECT_FALSE(defaults->quitAfter);
+    EXPECT_EQ(defaults->width, 1152);
+    EXPECT_EQ(defaults->height, 864);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--quit-after"}, {"--quit-after", "soon"}, {"--quit-after", "-1"}, {"--screenshot", "3"},
+        {"--screenshot", "x:/a.png"}, {"--screenshot", "3:"}, {"--size", "800"}, {"--size", "0x10"},
+        {"--size", "800x480x2"}, {"--fullscreen"}};
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args.back());
+        error.clear();
+        EXPECT_FALSE(eng::RunOptions::parse(args, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace kaltest

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "MediaFixture.h"
+#include "engine/core/Layer.h"
+#include "engine/media/TextureCache.h"
+
+namespace kaltest {
+namespace {
+
+using eng::Color4B;
+using eng::Sprite;
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+// 40 x 40: red top-left, blue top-right, green bottom-left, white bottom-right.
+eng::TexturePtr quadrants() {
+    std::vector<std::uint8_t> px(40 * 40 * 4);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const Color4B c = y < 20 ? (x < 20 ? kRed : kBlue) : (x < 20 ? kGreen : kWhite);
+            std::uint8_t* p = &px[(y * 40 + x) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        }
+    }
+    return std::make_shared<eng::Texture>(40, 40, std::move(px));
+}
+
+class DrawingTest : public MediaFixture {};
+
+TEST_F(DrawingTest, SpriteSitsAtItsPositionWithAnchorRotationAndMirroring) {
+    struct Case {
+        const char* name;
+        eng::Vec2 anchor;
+        float rotation;
+        bool flipX, flipY;
+        eng::Vec2 boxCentre;
+        Color4B upperLeft, upperRight, lowerLeft, lowerRight;
+    };
+    const Case cases[] = {
+        {"centre anchor", {0.5f, 0.5f}, 0, false, false, {128, 96}, kRed, kBlue, kGreen, kWhite},
+        {"bottom-left anchor", {0, 0}, 0, false, false, {148, 116}, kRed, kBlue, kGreen, kWhite},
+        {"top-right anchor", {1, 1}, 0, false, false, {108, 76}, kRed, kBlue, kGreen, kWhite},
+        {"mirrored x", {0.5f, 0.5f}, 0, true, false, {128, 96}, kBlue, kRed, kWhite, kGreen},
+        {"mirrored y", {0.5f, 0.5f}, 0, false, true, {128, 96}, kGreen, kWhite, kRed, kBlue},
+        {"rotated 90 clockwise", {0.5f, 0.5f}, 90, false, false, {128, 96}, kGreen, kRed, kWhite, kBlue},
+        {"rotated 90 about its corner", {0, 0}, 90, false, false, {148, 76}, kGreen, kRed, kWhite, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEngine();
+        auto scene = runScene();
+        auto sprite = Sprite::createWithTexture(quadrants());
+        sprite->setAnchorPoint(c.anchor);
+        sprite->setPosition(128, 96);
+        sprite->setRotation(c.rotation);
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        scene->addChild(sprite);
+        draw();
+        const auto [cx, cy] = c.boxCentre;
+        EXPECT_TRUE(near(pixel(cx - 10, cy + 10), c.upperLeft));
+        EXPECT_TRUE(near(pixel(cx + 10, cy + 10), c.upperRight));
+        EXPECT_TRUE(near(pixel(cx - 10, cy - 10), c.lowerLeft));
+        EXPECT_TRUE(near(pixel(cx + 10, cy - 10), c.lowerRight));
+        EXPECT_TRUE(near(pixel(cx - 25, cy), kBlack)) << "nothing drawn beside the box";
+        EXPECT_TRUE(near(pixel(cx, cy + 25), kBlack));
+        EXPECT_EQ(sprite->getPosition(), eng::Vec2(128, 96)) << "mirroring moves nothing";
+    }
+}
+
+TEST_F(DrawingTest, SheetFramesAreCutFromTheTopLeft) {
+    // A one-row sheet of three 10 x 10 frames and a 2 x 2 grid, as pages cut them.
+    const Color4B row[] = {kRed, kGreen, kBlue};
+    std::vector<std::uint8_t> px(30 * 20 * 4);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const Color4B c = y < 10 ? row[x / 10] : kWhite;
+            std::uint8_t* p = &px[(y * 30 + x) * 4];
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
+        }
+    }
+    auto sheet = std::make_shared<eng::Texture>(30, 20, std::move(px));
+    auto scene = runScene();
+    auto sprite = Sprite::createWithTexture(sheet, {0, 0, 10, 10});
+    sprite->setPosition(50, 50);
+    sprite->setScale(4);
+    sprite->setFlippedX(true);
+    scene->addChild(sprite);
+    const struct {
+        eng::Rect rect;
+        Color4B colour;
+    } frames[] = {{{0, 0, 10, 10}, kRed}, {{10, 0, 10, 10}, kGreen}, {{20, 0, 10, 10}, kBlue},
+                  {{10, 10, 10, 10}, kWhite}};
+    for (const auto& f : frames) {
+        sprite->setTextureRect(f.rect);
+        draw();
+        EXPECT_TRUE(near(pixel(50, 50), f.colour)) << f.rect.x << "," << f.rect.y;
+        EXPECT_TRUE(near(pixel(50 + 18, 50 + 18), f.colour)) << "scale kept";
+        EXPECT_TRUE(near(pixel(50 + 22, 50), kBlack));
+        EXPECT_TRUE(sprite->isFlippedX());
+    }
+}
+
+TEST_F(DrawingTest, OpacityAndTintCascadeToChildren) {
+    struct Case {
+        const char* name;
+        unsigned char parentOpacity;
+        eng::Color3B parentColour;
+        bool cascade;
+        unsigned char childOpacity;
+        eng::Color3B childColour;
+        Color4B expected;  // white texture over black
+    };
+    const Case cases[] = {
+        {"plain", 255, {255, 255, 255}, true, 255, {255, 255, 255}, kWhite},
+        {"half parent opacity", 128, {255, 255, 255}, true, 255, {255, 255, 255}, {128, 128, 128, 255}},
+        {"both halves", 128, {255, 255, 255}, true, 128, {255, 255, 255}, {64, 64, 64, 255}},
+        {"parent tint", 255, {255, 0, 0}, true, 255, {255, 255, 255}, kRed},
+        {"tints multiply", 255, {255, 128, 0}, true, 255, {128, 255, 255}, {128, 128, 0, 255}},
+        {"no cascade", 128, {255, 0, 0}, false, 255, {0, 255, 0}, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEngine();
+        auto scene = runScene();
+        auto parent = eng::Node::create<eng::Node>();
+        parent->setOpacity(c.parentOpacity);
+        parent->setColor(c.parentColour);
+        parent->setCascadeOpacityEnabled(c.cascade);
+        parent->setCascadeColorEnabled(c.cascade);
+        auto child = Sprite::createWithTexture(solid(20, 20, kWhite));
+        child->setPosition(100, 100);
+        child->setOpacity(c.childOpacity);
+        child->setColor(c.childColour);
+        parent->addChild(child);
+        scene->addChild(parent);
+        draw();
+        EXPECT_TRUE(near(pixel(100, 100), c.expected, 3));
+    }
+}
+
+TEST_F(DrawingTest, DrawOrderIsZThenOrderOfAddingWithNegativeZUnderTheParent) {
+    auto scene = runScene();
+    auto at = [](Color4B c, float x, float y = 100) {
+        auto s = Sprite::createWithTexture(solid(20, 20, c));
+        s->setPosition(x, y);
+        return s;
+    };
+    // Pair 1: higher z wins though added first. Pair 2: equal z, the later wins.
+    scene->addChild(at(kRed, 50), 1);
+    scene->addChild(at(kGreen, 50), 0);
+    scene->addChild(at(kRed, 120), 0);
+    scene->addChild(at(kBlue, 120), 0);
+    // Pair 3: a child at z -1 lies under its parent; one at z 0 above it.
+    auto parent = at(kWhite, 190);
+    parent->addChild(at(kGreen, 10, 10), -1);
+    auto above = at(kBlue, 25, 10);
+    parent->addChild(above, 0);
+    scene->addChild(parent);
+    draw();
+    EXPECT_TRUE(near(pixel(50, 100), kRed));
+    EXPECT_TRUE(near(pixel(120, 100), kBlue));
+    EXPECT_TRUE(near(pixel(181, 100), kWhite)) << "negative z child hidden under its parent";
+    EXPECT_TRUE(near(pixel(198, 100), kBlue)) << "z 0 child over its parent";
+
+    above->setVisible(false);
+    draw();
+    EXPECT_TRUE(near(pixel(198, 100), kWhite)) << "invisible nodes are not drawn";
+    parent->setVisible(false);
+    draw();
+    EXPECT_TRUE(near(pixel(181, 100), kBlack)) << "nor their children";
+}
+
+TEST_F(DrawingTest, ColourLayerFillsItsBox) {
+    auto scene = runScene();
+    auto layer = eng::LayerColor::create({0, 0, 255, 255}, {100, 50});
+    layer->setPosition(20, 30);
+    scene->addChild(layer);
+    draw();
+    EXPECT_TRUE(near(pixel(25, 35), kBlue));
+    EXPECT_TRUE(near(pixel(115, 75), kBlue));
+    EXPECT_TRUE(near(pixel(125, 35), kBlack));
+    EXPECT_TRUE(near(pixel(25, 85), kBlack));
+}
+
+TEST_F(DrawingTest, QuadsSharingATextureGoOutInOneDrawCall) {
+    auto a = solid(4, 4, kRed), b = solid(4, 4, kBlue);
+    struct Case {
+        const char* name;
+        std::vector<eng::TexturePtr> textures;
+        int drawCalls;
+    };
+    const Case cases[] = {
+        {"ten of one texture", std::vector<eng::TexturePtr>(10, a), 1},
+        {"runs of two textures", {a, a, a, b, b, a}, 3},
+        {"alternating", {a, b, a, b}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEngine();
+        auto scene = runScene();
+        for (std::size_t i = 0; i < c.textures.size(); ++i) {
+            auto s = Sprite::createWithTexture(c.textures[i]);
+            s->setPosition(10.0f + 10.0f * i, 10);
+            scene->addChild(s);
+        }
+        draw();
+        EXPECT_EQ(renderer().drawCallsLastFrame(), c.drawCalls);
+    }
+}
+
+TEST_F(DrawingTest, ScreenshotFileHoldsTheFrame) {
+    auto scene = runScene();
+    auto s = Sprite::createWithTexture(solid(20, 20, kGreen));
+    s->setPosition(30, 40);
+    scene->addChild(s);
+    draw();
+    const std::string path = (dir_ / "shot.png").string();
+    ASSERT_TRUE(eng::Screenshot::capturePNG(path));
+    auto back = eng::TextureCache::loadImageFile(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), kWidth);
+    EXPECT_EQ(back->height(), kHeight);
+    const auto& px = back->pixels();
+    const std::size_t i = (static_cast<std::size_t>(kHeight - 1 - 40) * kWidth + 30) * 4;
+    EXPECT_TRUE(near({px[i], px[i + 1], px[i + 2], px[i + 3]}, kGreen));
+    EXPECT_TRUE(near({px[0], px[1], px[2], px[3]}, kBlack));
+}
+
+}  // namespace
+}  // namespace kaltest

@@ -1,0 +1,177 @@
+#include "engine/system/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "SystemTest.h"
+#include "engine/system/FileUtils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using eng::SettingsStore;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class SettingsStoreTest : public systemtest::SystemTest {
+protected:
+    void SetUp() override {
+        SystemTest::SetUp();
+        dir_ = fs::temp_directory_path() / ("kal_settings_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "settings.json";
+        store().open(file_.string());
+    }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        SystemTest::TearDown();
+    }
+    SettingsStore& store() { return SettingsStore::shared(); }
+    void reopen() { store().open(file_.string()); }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST_F(SettingsStoreTest, EveryTypeRoundTripsUnderAnyKeyAcrossAReopen) {
+    const std::string keys[] = {"", "MUSIC", "105O97O88Q", "quote\" back\\slash\nline", std::string("nul\0key", 7),
+                                "\xC3\xB1"};
+    const std::string text = std::string("a\0b \"c\" \\ \t", 11);
+    for (const std::string& k : keys) {
+        store().setBool(k + "/b", false);
+        store().setInt(k + "/i", INT_MIN);
+        store().setFloat(k + "/f", 0.1f);
+        store().setString(k + "/s", text);
+        store().setString(k, "");
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& k : keys) {
+            SCOPED_TRACE(testing::Message() << "pass " << pass << " key " << k);
+            EXPECT_FALSE(store().getBool(k + "/b", true));
+            EXPECT_EQ(store().getInt(k + "/i", 0), INT_MIN);
+            EXPECT_EQ(store().getFloat(k + "/f", 0.0f), 0.1f);
+            EXPECT_EQ(store().getString(k + "/s", ""), text);
+            EXPECT_EQ(store().getString(k, "default"), "");
+        }
+        reopen();
+    }
+    EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SettingsStoreTest, AbsentKeysGiveTheDefault) {
+    store().setInt("other", 3);
+    EXPECT_TRUE(store().getBool("EFFECT", true));
+    EXPECT_FALSE(store().getBool("EFFECT", false));
+    EXPECT_EQ(store().getInt("", -7), -7);
+    EXPECT_EQ(store().getFloat("x", 2.5f), 2.5f);
+    EXPECT_EQ(store().getString("x", "dflt"), "dflt");
+}
+
+TEST_F(SettingsStoreTest, GettersOfAnotherTypeConvertTheStoredValue) {
+    store().setBool("bool", true);
+    store().setInt("int", -42);
+    store().setFloat("float", -2.75f);
+    store().setFloat("huge", 1e20f);
+    store().setString("true", "true");
+    store().setString("num", "12.5 apples");
+    store().setString("zero", "0");
+    store().setString("word", "apples");
+    reopen();  // the conversions hold for values read back from the file too
+    struct Row {
+        const char* key;
+        bool asBool;
+        int asInt;
+        float asFloat;
+        const char* asString;
+    };
+    // Defaults passed below: true, 99, 9.5f, "-".
+    const Row rows[] = {
+        {"bool", true, 1, 1.0f, "true"},
+        {"int", true, -42, -42.0f, "-42"},
+        {"float", true, -2, -2.75f, "-2.75"},
+        {"huge", true, 99, 1e20f, "1e+20"},
+        {"true", true, 99, 9.5f, "true"},
+        {"num", true, 12, 12.5f, "12.5 apples"},
+        {"zero", false, 0, 0.0f, "0"},
+        {"word", true, 99, 9.5f, "apples"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        EXPECT_EQ(store().getBool(r.key, true), r.asBool);
+        EXPECT_EQ(store().getInt(r.key, 99), r.asInt);
+        EXPECT_EQ(store().getFloat(r.key, 9.5f), r.asFloat);
+        EXPECT_EQ(store().getString(r.key, "-"), r.asString);
+    }
+    EXPECT_FALSE(store().getBool("word", false));
+}
+
+TEST_F(SettingsStoreTest, NonFiniteFloatsSurviveTheFile) {
+    store().setFloat("inf", -INFINITY);
+    store().setFloat("nan", NAN);
+    reopen();
+    EXPECT_EQ(store().getFloat("inf", 0.0f), -INFINITY);
+    EXPECT_TRUE(std::isnan(store().getFloat("nan", 0.0f)));
+}
+
+TEST_F(SettingsStoreTest, AChangeReplacesTheFileInsteadOfRewritingIt) {
+    store().setInt("a", 1);
+    const fs::path link = dir_ / "before.json";
+    fs::create_hard_link(file_, link);
+    store().setInt("a", 2);
+    // A file rewritten in place would change under the old link too.
+    EXPECT_NE(readFile(link), readFile(file_));
+    store().open(link.string());
+    EXPECT_EQ(store().getInt("a", 0), 1);
+}
+
+TEST_F(SettingsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) {
+    for (const std::string bad : {"{\"a\": 1", "[1, 2]", "", "{\"a\": 1} trailing"}) {
+        SCOPED_TRACE(bad);
+        fs::remove(file_.string() + ".corrupt");
+        writeFile(file_, bad);
+        logLines.clear();
+        reopen();
+        EXPECT_EQ(store().getInt("a", -1), -1);
+        EXPECT_EQ(countLogged("moved to"), 1);
+        EXPECT_EQ(readFile(file_.string() + ".corrupt"), bad);
+        store().setInt("b", 5);
+        reopen();
+        EXPECT_EQ(store().getInt("b", 0), 5);
+        EXPECT_EQ(countLogged("moved to"), 1);
+    }
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
+    store().open((dir_ / "missing-dir" / "settings.json").string());
+    store().setString("k", "v");
+    EXPECT_EQ(store().getString("k", ""), "v");
+    EXPECT_EQ(countLogged("could not write settings file"), 1);
+}
+
+TEST_F(SettingsStoreTest, TheDefaultFileLivesInTheWritableDirectory) {
+    eng::FileUtils::getInstance().setWritablePath((dir_ / "data").string());
+    store().open();
+    EXPECT_EQ(store().path(), (dir_ / "data" / SettingsStore::kFileName).string());
+    store().setBool("MUSIC", false);
+    EXPECT_TRUE(fs::exists(dir_ / "data" / SettingsStore::kFileName));
+    eng::FileUtils::getInstance().reset();
+}
+
+}  // namespace

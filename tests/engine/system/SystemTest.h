@@ -1,0 +1,35 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+
+namespace systemtest {
+
+// The manual clock at 0 and the log captured, for every test.
+class SystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Clock::shared().reset();
+        eng::Log::setSink([this](eng::LogPriority, const std::string& tag, const std::string& msg) {
+            logLines.push_back(tag + ": " + msg);
+        });
+    }
+    void TearDown() override {
+        eng::Log::setSink({});
+        eng::Clock::shared().reset();
+    }
+    void advance(double seconds) { eng::Clock::shared().advance(seconds); }
+    int countLogged(const std::string& needle) const {
+        int n = 0;
+        for (const auto& l : logLines) n += l.find(needle) != std::string::npos;
+        return n;
+    }
+
+    std::vector<std::string> logLines;
+};
+
+}  // namespace systemtest
