@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/media/SpriteFrameCache.h"
+#include "engine/media/SpriteLoader.h"
+#include "engine/media/TextureCache.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/system/FileUtils.h"
 #include "services/GlobalVar.h"
@@ -50,6 +53,25 @@ void OrviRes::reportMissing(const std::string& path) {
     OrviUserData::SaveBoolData("assetLoaded", false);
 }
 
+eng::Sprite::Ptr OrviRes::createSprite(std::string name, bool raw) {
+    if (!raw && mode == 1) return eng::SpriteLoader::createWithFrameName(name);
+    if (!raw && mode != 0) return nullptr;
+    const std::string path = imagePath(name, raw);
+    if (!eng::FileUtils::getInstance().isFileExist(path)) {
+        reportMissing(path);
+        return nullptr;
+    }
+    return eng::SpriteLoader::create(path);
+}
+
+void OrviRes::initSprite(const eng::Sprite::Ptr& sprite, std::string name, bool raw) {
+    if (!raw && mode == 1) {
+        eng::SpriteLoader::initWithFrameName(*sprite, name);
+    } else if (raw || mode == 0) {
+        eng::SpriteLoader::initWithFile(*sprite, imagePath(name, raw));
+    }
+}
+
 eng::Vec2 OrviRes::getButtonPosition(const eng::Node::Ptr& image, int type) {
     const eng::Size size = image->getContentSize();
     const float dx = size.width - size.width * kPressedScale;
@@ -65,6 +87,133 @@ eng::Vec2 OrviRes::getButtonPosition(const eng::Node::Ptr& image, int type) {
         case 7: return {0, dy * 0.5f};
         default: return {0, dy};
     }
+}
+
+std::optional<OrviRes::ButtonImages> OrviRes::loadButtonImages(const std::string& normalName,
+                                                               const std::string& pressedName,
+                                                               const std::string& disabledName, int raw) {
+    ButtonImages images{createSprite(normalName, raw != 0), createSprite(pressedName, raw != 0),
+                        createSprite(disabledName, raw != 0)};
+    if (!images.normal || !images.pressed || !images.disabled) return std::nullopt;
+    return images;
+}
+
+void OrviRes::makePressedCopy(const eng::Sprite::Ptr& image, int type) {
+    image->setColor(kGrey);
+    image->setScale(kPressedScale);
+    image->setPosition(getButtonPosition(image, type));
+}
+
+void OrviRes::tintButtonImages(ButtonImages& images, int type, bool grayNormal) {
+    if (grayNormal) {
+        makePressedCopy(images.normal, type);
+    } else {
+        makePressedCopy(images.pressed, type);
+        images.disabled->setColor(kGrey);
+    }
+}
+
+eng::MenuItemSprite::Ptr OrviRes::createButton(std::string name, std::string disabledName, Callback callback,
+                                               int type, int raw, bool grayNormal) {
+    auto images = loadButtonImages(name, name, disabledName, raw);
+    if (!images) return nullptr;
+    tintButtonImages(*images, type, grayNormal);
+    return eng::MenuItemSprite::create(images->normal, images->pressed, images->disabled, std::move(callback));
+}
+
+eng::MenuItemSprite::Ptr OrviRes::createButton(std::string name, Callback callback, int type, int raw) {
+    return createButton(name, name, std::move(callback), type, raw, false);
+}
+
+eng::MenuItemSprite::Ptr OrviRes::createButton(std::string name, int type, int raw) {
+    return createButton(name, [](eng::Node*) {}, type, raw);
+}
+
+eng::MenuItemSprite::Ptr OrviRes::createButton(std::string normalName, std::string pressedName,
+                                               std::string disabledName, Callback callback, int, int raw) {
+    auto images = loadButtonImages(normalName, pressedName, disabledName, raw);
+    if (!images) return nullptr;
+    return eng::MenuItemSprite::create(images->normal, images->pressed, images->disabled, std::move(callback));
+}
+
+void OrviRes::fillButton(eng::MenuItemSprite& button, const ButtonImages& images, Callback callback) {
+    button.setNormalImage(images.normal);
+    button.setSelectedImage(images.pressed);
+    button.setDisabledImage(images.disabled);
+    button.setCallback(std::move(callback));
+}
+
+bool OrviRes::initButton(const eng::MenuItemSprite::Ptr& button, std::string name, Callback callback, int type,
+                         int raw) {
+    auto images = loadButtonImages(name, name, name, raw);
+    if (!images) return false;
+    makePressedCopy(images->pressed, type);
+    fillButton(*button, *images, std::move(callback));
+    return true;
+}
+
+bool OrviRes::initButton(const eng::MenuItemSprite::Ptr& button, std::string name, std::string disabledName,
+                         Callback callback, int type, int raw, bool grayNormal) {
+    auto images = loadButtonImages(name, name, disabledName, raw);
+    if (!images) return false;
+    tintButtonImages(*images, type, grayNormal);
+    fillButton(*button, *images, std::move(callback));
+    return true;
+}
+
+eng::Label::Ptr OrviRes::createLabelTTF(std::string text, std::string fontFile, float fontSize, eng::Size dimensions,
+                                        eng::TextHAlignment hAlignment, eng::TextVAlignment vAlignment) {
+    return eng::Label::createWithTTF(text, respath + fontFile, fontSize, dimensions, hAlignment, vAlignment);
+}
+
+eng::Label::Ptr OrviRes::createLabelTTF(eng::FontConfig fontConfig, std::string text,
+                                        eng::TextHAlignment hAlignment, int maxLineWidth) {
+    fontConfig.fontFilePath = respath + fontConfig.fontFilePath;
+    return eng::Label::createWithTTF(fontConfig, text, hAlignment, maxLineWidth);
+}
+
+eng::Label::Ptr OrviRes::createLabelSystemFont(std::string text, std::string fontName, float fontSize,
+                                               eng::Size dimensions, eng::TextHAlignment hAlignment,
+                                               eng::TextVAlignment vAlignment) {
+    return eng::Label::createWithSystemFont(text, respath + fontName, fontSize, dimensions, hAlignment, vAlignment);
+}
+
+eng::SpriteFramePtr OrviRes::getSpriteFrameWithAdditionalRect(std::string name, eng::Rect rect) {
+    if (mode == 1) {
+        const auto frame = eng::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+        if (!frame) return nullptr;
+        const eng::Rect moved(frame->rect.x + rect.x, frame->rect.y + rect.y, rect.w, rect.h);
+        return std::make_shared<eng::SpriteFrame>(eng::SpriteFrame{frame->texture, moved, {}});
+    }
+    if (mode == 0) {
+        auto texture = eng::TextureCache::getInstance().addImage(respath + name);
+        if (!texture) return nullptr;
+        return std::make_shared<eng::SpriteFrame>(eng::SpriteFrame{std::move(texture), rect, {}});
+    }
+    return nullptr;
+}
+
+std::string OrviRes::texturePackBase(const std::string& name) {
+    return respath + resolutionFolder() + "tpack/" + name;
+}
+
+void OrviRes::loadTexturePack(std::string name) {
+    if (mode != 1) return;
+    const std::string base = texturePackBase(name);
+    const std::string plist = base + ".plist";
+    if (!eng::FileUtils::getInstance().isFileExist(plist)) {
+        reportMissing(base);
+        return;
+    }
+    auto& frames = eng::SpriteFrameCache::getInstance();
+    if (!frames.isSpriteFramesWithFileLoaded(plist)) frames.addSpriteFramesWithFile(plist, base + ".png");
+}
+
+void OrviRes::unloadTexturePack(std::string name) {
+    if (mode != 1) return;
+    const std::string plist = texturePackBase(name) + ".plist";
+    auto& frames = eng::SpriteFrameCache::getInstance();
+    if (frames.isSpriteFramesWithFileLoaded(plist)) frames.removeSpriteFramesFromFile(plist);
 }
 
 std::string OrviRes::basename(std::string path) {

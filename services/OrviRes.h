@@ -1,11 +1,14 @@
 #pragma once
 #include <atomic>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/MenuItem.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/SpriteFrame.h"
+#include "engine/media/Label.h"
 #include "engine/skeleton/AttachmentLoader.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonAtlas.h"
@@ -72,6 +75,26 @@ public:
     static bool initButton(const eng::MenuItemSprite::Ptr& button, std::string name, std::string disabledName,
                            Callback callback, int type, int raw, bool grayNormal);
 
+    // Labels with the font path under the resources path.
+    static eng::Label::Ptr createLabelTTF(std::string text, std::string fontFile, float fontSize,
+                                          eng::Size dimensions, eng::TextHAlignment hAlignment,
+                                          eng::TextVAlignment vAlignment);
+    static eng::Label::Ptr createLabelTTF(eng::FontConfig fontConfig, std::string text,
+                                          eng::TextHAlignment hAlignment, int maxLineWidth);
+    static eng::Label::Ptr createLabelSystemFont(std::string text, std::string fontName, float fontSize,
+                                                 eng::Size dimensions, eng::TextHAlignment hAlignment,
+                                                 eng::TextVAlignment vAlignment);
+
+    // Mode 1: rect moved by the loaded frame's corner; mode 0: rect of the
+    // image respath + name. Null in other modes and when there is no such
+    // frame or image.
+    static eng::SpriteFramePtr getSpriteFrameWithAdditionalRect(std::string name, eng::Rect rect);
+
+    // Mode 1 only: the atlas respath + resolution folder + "tpack/" + name
+    // (".plist" and ".png"). A missing description is reported and not loaded.
+    static void loadTexturePack(std::string name);
+    static void unloadTexturePack(std::string name);
+
     // The folder part of path (before its last '/' or '\'); path itself when it has none.
     static std::string basename(std::string path);
 
@@ -111,7 +134,19 @@ private:
     static std::string imagePath(const std::string& name, bool raw);
     // Logs "HILANG <path>" and stores "assetLoaded" = false.
     static void reportMissing(const std::string& path);
-    static eng::Sprite::Ptr grey(eng::Sprite::Ptr image, bool pressedCopy, int type);
+    struct ButtonImages {
+        eng::Sprite::Ptr normal;
+        eng::Sprite::Ptr pressed;
+        eng::Sprite::Ptr disabled;
+    };
+    // All three images, or nothing when one is missing.
+    static std::optional<ButtonImages> loadButtonImages(const std::string& normalName, const std::string& pressedName,
+                                                        const std::string& disabledName, int raw);
+    // Grey, shrunk and placed by type: how a button shows it is held down.
+    static void makePressedCopy(const eng::Sprite::Ptr& image, int type);
+    static void tintButtonImages(ButtonImages& images, int type, bool grayNormal);
+    static void fillButton(eng::MenuItemSprite& button, const ButtonImages& images, Callback callback);
+    static std::string texturePackBase(const std::string& name);
     static std::vector<preloadedSkeletonData>::iterator findRecord(const std::string& key);
     static std::string skeletonPath(const std::string& name);
 };
