@@ -168,4 +168,23 @@ TEST_F(OrviResImageTest, ShortStoredResourcesPathsAreReadAgainOnEveryCall) {
     EXPECT_EQ(OrviRes::getResourcesPath(), "/sd/Res/");
 }
 
+TEST_F(OrviResImageTest, FontsAreTakenFromUnderTheResourcesPath) {
+    OrviRes::respath = "pack/";
+    const auto ttf = OrviRes::createLabelTTF("Halo", "fonts/Arial.ttf", 20, {100, 40}, eng::TextHAlignment::Center,
+                                             eng::TextVAlignment::Bottom);
+    ASSERT_NE(ttf, nullptr);
+    EXPECT_EQ(ttf->getFontConfig().fontFilePath, "pack/fonts/Arial.ttf");
+    EXPECT_EQ(ttf->getDimensions(), eng::Size(100, 40));
+    EXPECT_EQ(ttf->getVerticalAlignment(), eng::TextVAlignment::Bottom);
+    const auto configured =
+        OrviRes::createLabelTTF(eng::FontConfig{"fonts/ARLRDBD.TTF", 30}, "Halo", eng::TextHAlignment::Right, 80);
+    ASSERT_NE(configured, nullptr);
+    EXPECT_EQ(configured->getFontConfig(), (eng::FontConfig{"pack/fonts/ARLRDBD.TTF", 30}));
+    EXPECT_EQ(configured->getMaxLineWidth(), 80);
+    const auto system = OrviRes::createLabelSystemFont("Halo", "Arial", 12, {}, eng::TextHAlignment::Left,
+                                                       eng::TextVAlignment::Top);
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getSystemFontName(), "pack/Arial");
+}
+
 }  // namespace
