@@ -11,7 +11,7 @@ namespace {
 using eng::Node;
 using eng::TouchListener;
 
-class InputTest : public kaltest::EngineTest {
+class TouchDispatchTest : public kaltest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> seen;
 };
 
-TEST_F(InputTest, NodeDrawnLastIsAskedFirstAndSwallows) {
+TEST_F(TouchDispatchTest, NodeDrawnLastIsAskedFirstAndSwallows) {
     auto below = Node::create<Node>(), above = Node::create<Node>();
     scene->addChild(above, 1);
     scene->addChild(below, 0);  // added later but drawn first: lower z
@@ -54,7 +54,7 @@ TEST_F(InputTest, NodeDrawnLastIsAskedFirstAndSwallows) {
     EXPECT_EQ(seen, (std::vector<std::string>{"above.began", "above.moved", "above.ended"}));
 }
 
-TEST_F(InputTest, RefusedTouchGoesOnAndNonSwallowingSharesIt) {
+TEST_F(TouchDispatchTest, RefusedTouchGoesOnAndNonSwallowingSharesIt) {
     auto a = Node::create<Node>(), b = Node::create<Node>(), c = Node::create<Node>();
     scene->addChild(a);
     scene->addChild(b);
@@ -66,14 +66,14 @@ TEST_F(InputTest, RefusedTouchGoesOnAndNonSwallowingSharesIt) {
     EXPECT_EQ(seen, (std::vector<std::string>{"c.began", "b.began", "a.began", "b.ended", "a.ended"}));
 }
 
-TEST_F(InputTest, ListenerOfANodeOutsideTheRunningSceneIsInactive) {
+TEST_F(TouchDispatchTest, ListenerOfANodeOutsideTheRunningSceneIsInactive) {
     auto loose = Node::create<Node>();
     listen(loose, "loose", true, true);
     tap({0, 0});
     EXPECT_TRUE(seen.empty());
 }
 
-TEST_F(InputTest, KeyListenersGetPressAndRelease) {
+TEST_F(TouchDispatchTest, KeyListenersGetPressAndRelease) {
     auto n = Node::create<Node>();
     scene->addChild(n);
     auto k = eng::KeyListener::create();
@@ -86,7 +86,7 @@ TEST_F(InputTest, KeyListenersGetPressAndRelease) {
     EXPECT_EQ(keys, (std::vector<std::string>{"down 6", "up 6"}));
 }
 
-class MenuTest : public InputTest {
+class MenuTest : public TouchDispatchTest {
 protected:
     eng::MenuItem::Ptr item(float x, float y, std::vector<std::string>* log, const std::string& name) {
         auto it = eng::MenuItem::create([log, name](Node*) { log->push_back(name); });
