@@ -78,12 +78,12 @@ protected:
         CustomVar::autoPlay = autoPlay;
         CustomVar::playVoice = voice;
         CustomVar::showNaration = shown;
+        sound->clearCalls();
         auto scene = factory();
         if (!scene) return nullptr;
         director().runWithScene(scene);
-        start = now();
-        sound->clearCalls();
         changes.clear();
+        start = now();
         return dynamic_cast<Page*>(scene->getChildByTag(1).get());
     }
 
