@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "story/Scene01.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ struct Entry {
 };
 
 const std::vector<Entry>& entries() {
-    static const std::vector<Entry> list = {};
+    static const std::vector<Entry> list = {
+        {"Scene01", &Scene01::scene},
+    };
     return list;
 }
 
