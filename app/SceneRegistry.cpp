@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "story/Scene01.h"
+#include "story/Scene02.h"
+#include "story/Scene03.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ struct Entry {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {"Scene01", &Scene01::scene},
+        {"Scene02", &Scene02::scene},
+        {"Scene03", &Scene03::scene},
     };
     return list;
 }

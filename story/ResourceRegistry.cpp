@@ -4,11 +4,13 @@
 #include <string_view>
 
 #include "story/Scene01.h"
+#include "story/Scene02.h"
+#include "story/Scene03.h"
 #include "story/StoryPage.h"
 
 namespace {
 
-const StoryPageData* const kPages[] = {&Scene01::pageData()};
+const StoryPageData* const kPages[] = {&Scene01::pageData(), &Scene02::pageData(), &Scene03::pageData()};
 
 // Sizes of the frame's pictures as placeholders; page pictures without a
 // size of their own get kPicture.

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "story/Scene01.h"
+#include "story/Scene02.h"
+#include "story/Scene03.h"
 #include "story/StoryPageData.h"
 
 namespace {
@@ -17,6 +19,8 @@ struct Links {
 void fill(Links& links) {
     links = {};
     links.pages[1] = &Scene01::scene;
+    links.pages[2] = &Scene02::scene;
+    links.pages[3] = &Scene03::scene;
 }
 
 Links& links() {

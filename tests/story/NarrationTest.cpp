@@ -15,32 +15,48 @@ protected:
         }
         return red;
     }
-    Scene01* page = nullptr;
+    StoryPage* page = nullptr;
 };
 
 TEST_F(NarrationTest, ClipsAndRedLinesFollowTheTimeline) {
-    page = open();
     struct Row {
-        double at;
-        int red;
+        int page;
+        const char* track;
+        std::vector<const char*> clips;
+        std::vector<double> at;  // each clip's start, and the timeline's end
     };
-    const Row rows[] = {{0.48, -1}, {0.52, 0}, {6.98, 0}, {7.02, 1}, {13.58, 1}, {13.62, 2},
-                        {16.98, 2}, {17.02, 3}, {23.98, 3}, {24.02, -1}};
+    const Row rows[] = {
+        {1, "sfx/bs1,8.ogg", {"sfx/vid01a.ogg", "sfx/vid01b.ogg", "sfx/vid01c.ogg", "sfx/vid01d.ogg"},
+         {0.5, 7.0, 13.6, 17.0, 24.0}},
+        {2, "sfx/bs2,3,10,11,12.ogg", {"sfx/vid02a.ogg", "sfx/vid02b.ogg", "sfx/vid02c.ogg", "sfx/vid02d.ogg"},
+         {0.5, 5.7, 11.2, 16.7, 21.8}},
+        {3, "sfx/bs2,3,10,11,12.ogg", {"sfx/vid03a.ogg", "sfx/vid03b.ogg", "sfx/vid03c.ogg", "sfx/vid03d.ogg"},
+         {0.5, 4.0, 8.0, 14.2, 20.7}},
+    };
     for (const Row& r : rows) {
-        until(r.at);
-        EXPECT_EQ(redLine(), r.red) << "at " << r.at;
+        SCOPED_TRACE(pageName(r.page));
+        director().reset();
+        page = openPage(r.page);
+        ASSERT_NE(page, nullptr);
+        const int lines = static_cast<int>(r.clips.size());
+        for (int k = 0; k <= lines; ++k) {
+            const double t = r.at[static_cast<std::size_t>(k)];
+            until(t - 0.02);
+            EXPECT_EQ(redLine(), k - 1) << "before " << t;
+            until(t + 0.02);
+            EXPECT_EQ(redLine(), k < lines ? k : -1) << "after " << t;
+        }
+        for (int k = 0; k < lines; ++k) {
+            const auto t = timesOf(r.clips[static_cast<std::size_t>(k)]);
+            ASSERT_EQ(t.size(), 1u) << r.clips[k];
+            EXPECT_NEAR(t[0], r.at[static_cast<std::size_t>(k)], kTolerance) << r.clips[k];
+        }
+        EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+        EXPECT_TRUE(changes.empty());
+        const auto music = sound->callsNamed("playBackgroundMusic");
+        ASSERT_EQ(music.size(), 1u);
+        EXPECT_EQ(music[0].path, r.track);
     }
-    const char* clips[] = {"sfx/vid01a.ogg", "sfx/vid01b.ogg", "sfx/vid01c.ogg", "sfx/vid01d.ogg"};
-    const double at[] = {0.5, 7.0, 13.6, 17.0};
-    for (int k = 0; k < 4; ++k) {
-        const auto t = timesOf(clips[k]);
-        ASSERT_EQ(t.size(), 1u) << clips[k];
-        EXPECT_NEAR(t[0], at[k], kTolerance) << clips[k];
-    }
-    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
-    EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(sound->callsNamed("playBackgroundMusic").size(), 1u);
-    EXPECT_EQ(sound->callsNamed("playBackgroundMusic")[0].path, "sfx/bs1,8.ogg");
 }
 
 TEST_F(NarrationTest, VoiceOffSilencesTheRestAndOnRestartsFromLineOne) {

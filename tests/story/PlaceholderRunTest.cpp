@@ -14,12 +14,10 @@ TEST_F(PlaceholderRunTest, EveryPageFindsAllItsResources) {
         for (bool autoPlay : {false, true}) {
             director().reset();
             OrviAudio::setAutoLanguage(true);  // sounds are looked for, and a miss is logged
-            auto* page = openWith<StoryPage>(StoryLinks::page(data->number), autoPlay);
+            auto* page = openPage(data->number, autoPlay);
             ASSERT_NE(page, nullptr);
             frame();
-            for (const auto& object : data->objects) {
-                touch({object.touchRect.x + 1, object.touchRect.y + 1});
-            }
+            for (const auto& rect : page->touchRect) touch({rect.x + 1, rect.y + 1});
             page->loadEffect();
             until(25.0);
             press(page->homeButton);

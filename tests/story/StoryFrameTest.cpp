@@ -4,6 +4,7 @@
 #include "TestPage.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
+#include "story/ResourceRegistry.h"
 #include "story/Scene01.h"
 
 namespace kaltest {
@@ -25,24 +26,29 @@ TEST_F(StoryFrameTest, LayoutFollowsTheTextSwitchFlag) {
         unsigned textIndex;
     };
     const Row rows[] = {{true, 704, {747, 721, 695, 669}, 590, 1}, {false, 833, {876, 850, 824, 798}, 710, 0}};
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.shown ? "shown" : "hidden");
-        auto* page = open(false, true, r.shown);
-        ASSERT_NE(page, nullptr);
-        expectAt(page->narrationPanel, {558, r.panelY});
-        for (int k = 0; k < 4; ++k) expectAt(page->narrationLines[k], {558, r.lineY[k]});
-        expectAt(page->voiceToggle, {870, r.switchY});
-        expectAt(page->narrationToggle, {970, r.switchY});
-        EXPECT_EQ(page->narrationToggle->getSelectedIndex(), r.textIndex);
-        EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
-        expectAt(page->homeButton, {47, 710});
-        expectAt(page->prevButton, {50, 45});
-        expectAt(page->nextButton, {974, 45});
-        EXPECT_EQ(page->buttonMenu->getLocalZOrder(), 1);
-        EXPECT_EQ(page->getTag(), 1);
-        EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontFilePath, "fonts/Arial.ttf");
-        EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontSize, 20);
-        EXPECT_EQ(page->narrationLines[0]->getColor(), (eng::Color3B{0, 0, 0}));
+    for (const StoryPageData* data : ResourceRegistry::pages()) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(pageName(data->number) + (r.shown ? " shown" : " hidden"));
+            director().reset();
+            auto* page = openPage(data->number, false, true, r.shown);
+            ASSERT_NE(page, nullptr);
+            expectAt(page->narrationPanel, {558, r.panelY});
+            for (int k = 0; k < 4; ++k) expectAt(page->narrationLines[k], {558, r.lineY[k]});
+            expectAt(page->voiceToggle, {870, r.switchY});
+            expectAt(page->narrationToggle, {970, r.switchY});
+            EXPECT_EQ(page->narrationToggle->getSelectedIndex(), r.textIndex);
+            EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
+            expectAt(page->homeButton, {47, 710});
+            expectAt(page->prevButton, {50, 45});
+            expectAt(page->nextButton, {974, 45});
+            EXPECT_EQ(page->buttonMenu->getLocalZOrder(), 1);
+            EXPECT_EQ(page->getTag(), 1);
+            EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontFilePath, "fonts/Arial.ttf");
+            EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontSize, 20);
+            EXPECT_EQ(page->narrationLines[0]->getColor(), (eng::Color3B{0, 0, 0}));
+            EXPECT_EQ(page->pictures.size(), data->pictures.size());
+            EXPECT_EQ(page->getChildren().size(), data->pictures.size() + 6);
+        }
     }
 }
 
@@ -117,6 +123,7 @@ TEST_F(StoryFrameTest, MissingPicturesBecomeEmptyNodes) {
 TEST_F(StoryFrameTest, LeavingStep) {
     struct Row {
         const char* name;
+        int page;
         int button;  // 0 Home, 1 Prev, 2 Next, 3 the back key
         const char* incoming;
         eng::TransitionKind kind;
@@ -124,17 +131,23 @@ TEST_F(StoryFrameTest, LeavingStep) {
         bool depthTest;
     };
     const Row rows[] = {
-        {"Home", 0, "SceneMenu", eng::TransitionKind::Fade, false, false},
-        {"Prev on page one", 1, "SceneMenu", eng::TransitionKind::Fade, false, false},
-        {"Next", 2, "Scene02", eng::TransitionKind::PageTurn, false, true},
-        {"back key", 3, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Home", 1, 0, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Prev on page one", 1, 1, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Next", 1, 2, "Scene02", eng::TransitionKind::PageTurn, false, true},
+        {"back key", 1, 3, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Prev on page two", 2, 1, "Scene01", eng::TransitionKind::PageTurn, true, true},
+        {"Next on page two", 2, 2, "Scene03", eng::TransitionKind::PageTurn, false, true},
+        {"Home on page three", 3, 0, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Prev on page three", 3, 1, "Scene02", eng::TransitionKind::PageTurn, true, true},
+        {"Next on page three", 3, 2, "Scene04", eng::TransitionKind::PageTurn, false, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         director().reset();
         director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
         director().setDepthTest(!r.depthTest);
-        auto* page = open();
+        auto* page = openPage(r.page);
+        ASSERT_NE(page, nullptr);
         until(1.0);
         const eng::Node::Ptr buttons[] = {page->homeButton, page->prevButton, page->nextButton, page->homeButton};
         const eng::Node::Ptr& bouncing = buttons[r.button];
@@ -171,7 +184,6 @@ TEST_F(StoryFrameTest, OtherKeysDoNothing) {
 }
 
 TEST_F(StoryFrameTest, PageTurnsBackwardToItsPreviousPage) {
-    StoryLinks::page(1) = [] { return StandIn::scene("Scene01"); };
     auto* page = openWith<TestPage>(&TestPage::scene);
     frame();
     press(page->prevButton);

@@ -1,10 +1,12 @@
 #pragma once
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
+#include "app/SceneRegistry.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/media/TextureCache.h"
@@ -36,8 +38,8 @@ private:
 };
 
 // A story page on the manual clock over the generated placeholder tree,
-// with the recording sound player, stand-ins for the menu and page two, and
-// the scene changes recorded. Times are measured from the page's opening.
+// with the recording sound player, stand-ins for the menu and every page as
+// the scenes pages lead to, and the scene changes recorded. Times are measured from the page's opening.
 class StoryTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -54,7 +56,9 @@ protected:
         sound = &eng::RecordingSoundPlayer::install();
         StoryLinks::reset();
         StoryLinks::menu() = [] { return StandIn::scene("SceneMenu"); };
-        StoryLinks::page(2) = [] { return StandIn::scene("Scene02"); };
+        for (int n = 1; n <= 12; ++n) {
+            StoryLinks::page(n) = [name = pageName(n)] { return StandIn::scene(name); };
+        }
         director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
     }
     void TearDown() override {
@@ -73,11 +77,22 @@ protected:
     Scene01* open(bool autoPlay = false, bool voice = true, bool shown = true) {
         return openWith<Scene01>(&Scene01::scene, autoPlay, voice, shown);
     }
+    // Opens the real page of that number (the links lead to stand-ins).
+    StoryPage* openPage(int number, bool autoPlay = false, bool voice = true, bool shown = true) {
+        auto factory = SceneRegistry::find(pageName(number));
+        return factory ? openWith<StoryPage>(factory, autoPlay, voice, shown) : nullptr;
+    }
+    static std::string pageName(int number) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Scene%02d", number);
+        return name;
+    }
     template <typename Page, typename Factory>
     Page* openWith(Factory factory, bool autoPlay = false, bool voice = true, bool shown = true) {
         CustomVar::autoPlay = autoPlay;
         CustomVar::playVoice = voice;
         CustomVar::showNaration = shown;
+        OrviAudio::stopBackgroundMusic();  // as the leaving step before every page
         sound->clearCalls();
         auto scene = factory();
         if (!scene) return nullptr;
