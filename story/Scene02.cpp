@@ -40,8 +40,8 @@ constexpr const char* kRajaSound = "sfx/s2Raja";
 constexpr const char* kTalasSound = "sfx/s2Talas";
 constexpr const char* kTerataiSound = "sfx/s2Teratai";
 
-constexpr const char* kEffects[] = {kIkanSound, kKatakSound, kCapungSound, kKapalSound,  kBabiSound,
-                                    kSuratiSound, kRajaSound, kTalasSound,  kTerataiSound};
+constexpr const char* kEffects[] = {kIkanSound,   kKatakSound, kCapungSound, kKapalSound,  kBabiSound,
+                                    kSuratiSound, kRajaSound,  kTalasSound,  kTerataiSound};
 
 constexpr PageSheet kSheets[] = {
     {"gfx/Scene02/KilauAirTerjunScene2.png", 2, {338, 152}, true},
@@ -82,9 +82,9 @@ constexpr PagePicture kPictures[] = {
 };
 
 constexpr PageObject kObjects[] = {
-    {"Ikan", {554, 150, 100, 100}},      {"Katak", {419, 225, 100, 100}},  {"Capung", {20, 252, 100, 100}},
-    {"Kapal", {802, 144, 100, 100}},     {"BabiHutan", {457, 404, 100, 100}}, {"Surati", {663, 434, 100, 200}},
-    {"Raden", {128, 66, 200, 300}},      {"DaunTalas", {-2, 379, 200, 180}}, {"DaunSungai", {742, 249, 150, 100}},
+    {"Ikan", {554, 150, 100, 100}},  {"Katak", {419, 225, 100, 100}},     {"Capung", {20, 252, 100, 100}},
+    {"Kapal", {802, 144, 100, 100}}, {"BabiHutan", {457, 404, 100, 100}}, {"Surati", {663, 434, 100, 200}},
+    {"Raden", {128, 66, 200, 300}},  {"DaunTalas", {-2, 379, 200, 180}},  {"DaunSungai", {742, 249, 150, 100}},
 };
 
 constexpr StoryPageData kPage{
@@ -109,9 +109,9 @@ constexpr StoryPageData kPage{
 using Member = void (Scene02::*)();
 
 constexpr Member kAnimations[] = {
-    &Scene02::playAnimIkan,      &Scene02::playAnimKatak,  &Scene02::playAnimCapung,
-    &Scene02::playAnimKapal,     &Scene02::playAnimBabiHutan, &Scene02::playAnimSurati,
-    &Scene02::playAnimRaden,     &Scene02::playAnimDaunTalas, &Scene02::playAnimDaunSungai,
+    &Scene02::playAnimIkan,  &Scene02::playAnimKatak,     &Scene02::playAnimCapung,
+    &Scene02::playAnimKapal, &Scene02::playAnimBabiHutan, &Scene02::playAnimSurati,
+    &Scene02::playAnimRaden, &Scene02::playAnimDaunTalas, &Scene02::playAnimDaunSungai,
 };
 static_assert(std::size(kAnimations) == std::size(kObjects));
 
