@@ -1,5 +1,7 @@
 #include "services/OrviAudio.h"
 
+#include "services/OrviRes.h"
+
 #include <rapidjson/document.h>
 
 #include <algorithm>
@@ -41,8 +43,7 @@ bool fileExists(const std::string& path) {
 
 eng::SoundPlayer& player() { return eng::SoundPlayer::shared(); }
 
-// TEMPORARY stand-in until the image service's resources path lands: the one place to wire.
-std::string resourcesPath() { return ""; }
+std::string resourcesPath() { return OrviRes::getResourcesPath(); }
 
 // Plain entries of the engine's store, on until switched off.
 bool loadSwitch(const char* key) { return eng::SettingsStore::shared().getBool(key, true); }

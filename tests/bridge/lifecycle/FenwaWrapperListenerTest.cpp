@@ -8,6 +8,8 @@
 
 #include "bridge/FenwaWrapperListener.h"
 #include "services/OrviAudio.h"
+#include "services/OrviRes.h"
+#include "services/OrviUserData.h"
 #include "support/EngineTest.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
@@ -28,6 +30,10 @@ protected:
         std::filesystem::create_directories(dir);
         eng::FileUtils::getInstance().setWritablePath(dir.string());
         eng::SettingsStore::shared().open((dir / "settings.json").string());
+        // Sound paths take the resources path, which lives in the encoded store.
+        OrviUserData::resetForTests();
+        OrviUserData::init();
+        OrviRes::resetForTests();
         OrviAudio::resetStatics();
         sound = &eng::RecordingSoundPlayer::install();
         box = &eng::RecordingMessageBox::install();
@@ -36,6 +42,8 @@ protected:
         eng::MessageBox::install(nullptr);
         eng::SoundPlayer::install(nullptr);
         OrviAudio::resetStatics();
+        OrviRes::resetForTests();
+        OrviUserData::resetForTests();
         eng::FileUtils::getInstance().reset();
         std::filesystem::remove_all(dir);
         EngineTest::TearDown();

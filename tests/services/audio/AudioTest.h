@@ -8,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/system/FileUtils.h"
 #include "services/OrviAudio.h"
+#include "services/OrviRes.h"
+#include "services/OrviUserData.h"
 #include "support/EngineTest.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
@@ -30,6 +32,10 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot(root.string());
         eng::FileUtils::getInstance().setWritablePath((root / "data").string());
         reopenStore();
+        // Sound paths take the resources path, which lives in the encoded store.
+        OrviUserData::resetForTests();
+        OrviUserData::init();
+        OrviRes::resetForTests();
         OrviAudio::resetStatics();
         sound = &eng::RecordingSoundPlayer::install();
         scene = eng::Scene::create();
@@ -39,6 +45,8 @@ protected:
     }
     void TearDown() override {
         OrviAudio::resetStatics();
+        OrviRes::resetForTests();
+        OrviUserData::resetForTests();
         eng::SoundPlayer::install(nullptr);
         eng::HostRuntime::instance().useDesktopHost();
         eng::FileUtils::getInstance().reset();
