@@ -12,17 +12,6 @@
 namespace eng {
 namespace {
 
-const char* priorityLetter(LogPriority p) {
-    switch (p) {
-        case LogPriority::Verbose: return "V";
-        case LogPriority::Debug: return "D";
-        case LogPriority::Info: return "I";
-        case LogPriority::Warn: return "W";
-        case LogPriority::Error: return "E";
-    }
-    return "?";
-}
-
 std::string sceneDetail(const SceneChange& c) {
     std::string d = c.incoming;
     if (!c.withTransition) {
@@ -71,7 +60,7 @@ void EventTrace::attach() {
     if (attached_) return;
     attached_ = true;
     Log::setObserver([this](LogPriority p, const std::string& tag, const std::string& message) {
-        write("log", std::string(priorityLetter(p)) + " " + quote(tag) + " " + quote(message));
+        write("log", std::string(Log::priorityLetter(p)) + " " + quote(tag) + " " + quote(message));
     });
     Director& director = Director::getInstance();
     sceneObserver_ = director.addSceneObserver([this](const SceneChange& c) { write("scene", sceneDetail(c)); });
