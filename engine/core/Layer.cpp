@@ -27,6 +27,9 @@ LayerColor::Ptr LayerColor::create(Color4B color, Size size) {
     layer->setContentSize(size);
     layer->setColor({color.r, color.g, color.b});
     layer->setOpacity(color.a);
+    // Its colour fills the layer; it does not tint what the layer holds.
+    layer->setCascadeColorEnabled(false);
+    layer->setCascadeOpacityEnabled(false);
     return layer;
 }
 

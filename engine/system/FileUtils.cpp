@@ -58,7 +58,9 @@ std::string FileUtils::defaultWritablePath() const {
 
 void FileUtils::setResourceRoot(const std::string& dir) {
     std::lock_guard<std::mutex> lock(mutex_);
-    resourceRoot_ = dir.empty() ? std::string() : withSlash(dir);
+    // Kept absolute: a relative root would follow later changes of the working directory.
+    std::error_code ec;
+    resourceRoot_ = dir.empty() ? std::string() : withSlash(fs::absolute(dir, ec).string());
 }
 
 std::string FileUtils::getResourceRoot() const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Layer.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
 #include "support/EngineTest.h"
@@ -82,6 +83,14 @@ TEST_F(NodeTest, OpacityAndColourCascade) {
     EXPECT_EQ(child->getDisplayedColor(), (eng::Color3B{255, 0, 128}));
     parent->setCascadeOpacityEnabled(false);
     EXPECT_EQ(child->getDisplayedOpacity(), 128);
+}
+
+TEST_F(NodeTest, ColourLayerDoesNotTintItsChildren) {
+    auto layer = eng::LayerColor::create({0, 0, 0, 128}, {100, 100});
+    auto child = Node::create<Node>();
+    layer->addChild(child);
+    EXPECT_EQ(child->getDisplayedColor(), (eng::Color3B{255, 255, 255}));
+    EXPECT_EQ(child->getDisplayedOpacity(), 255);
 }
 
 TEST_F(NodeTest, ChildByTagAndRemoval) {

@@ -1,0 +1,35 @@
+#include "app/SceneRegistry.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "story/Scene01.h"
+
+namespace {
+
+struct Entry {
+    const char* name;
+    SceneRegistry::Factory factory;
+};
+
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> list = {
+        {"Scene01", &Scene01::scene},
+    };
+    return list;
+}
+
+}  // namespace
+
+SceneRegistry::Factory SceneRegistry::find(const std::string& name) {
+    for (const auto& e : entries()) {
+        if (name == e.name) return e.factory;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> SceneRegistry::names() {
+    std::vector<std::string> out;
+    for (const auto& e : entries()) out.emplace_back(e.name);
+    return out;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+struct StoryPageData;
+
+// Every resource file the program names, gathered from the tables the scenes
+// are built from; the placeholder generator writes exactly these.
+class ResourceRegistry {
+public:
+    enum class Kind { Image, Sound, Font };
+    struct Entry {
+        Kind kind;
+        std::string path;  // under the resource root, with its extension
+        int width = 0;     // images: the size a placeholder gets
+        int height = 0;
+        int frames = 1;    // sheets: frames side by side
+    };
+
+    ResourceRegistry() = delete;
+
+    // By path, each once.
+    static std::vector<Entry> all();
+    // The story pages built so far, in page order.
+    static std::span<const StoryPageData* const> pages();
+    // Fonts the framing scenes name besides the narration font.
+    static constexpr const char* kOtherFonts[] = {"fonts/MarkerFelt.ttf", "fonts/ARLRDBD.TTF"};
+};

@@ -1,0 +1,323 @@
+#include "story/StoryPage.h"
+
+#include <cstdio>
+
+#include "bridge/OrviAnalytics.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transition.h"
+#include "engine/core/actions/Actions.h"
+#include "engine/media/TextureCache.h"
+#include "services/CustomVar.h"
+#include "services/OrviAudio.h"
+#include "services/OrviRes.h"
+#include "story/StoryLinks.h"
+
+namespace {
+
+constexpr float kFontSize = 20;
+constexpr eng::Color3B kBlack{0, 0, 0};
+constexpr eng::Color3B kRed{255, 0, 0};
+constexpr double kSlide = 1.0;
+constexpr double kTurn = 1.0;
+
+enum CloseTarget { kHome = 0, kPrev = 1, kNext = 2 };
+
+}  // namespace
+
+StoryPage::StoryPage(const StoryPageData& data) : data_(data) {}
+
+StoryPage::~StoryPage() = default;
+
+std::string StoryPage::typeName() const {
+    char name[16];
+    std::snprintf(name, sizeof name, "Scene%02d", data_.number);
+    return name;
+}
+
+std::string StoryPage::screenName() const {
+    char name[16];
+    std::snprintf(name, sizeof name, "SceneRead%02d", data_.number);
+    return name;
+}
+
+const std::array<eng::Vec2, 7>& StoryPage::narrationPlaces(bool shown) {
+    static const std::array<eng::Vec2, 7> kShown{{
+        {558, 704}, {558, 747}, {558, 721}, {558, 695}, {558, 669}, {870, 590}, {970, 590}}};
+    static const std::array<eng::Vec2, 7> kHidden{{
+        {558, 833}, {558, 876}, {558, 850}, {558, 824}, {558, 798}, {870, 710}, {970, 710}}};
+    return shown ? kShown : kHidden;
+}
+
+bool StoryPage::init() {
+    if (!eng::Layer::init()) return false;
+    OrviAnalytics::logScreen(screenName().c_str());
+
+    ready.assign(data_.objects.size(), true);
+    touchRect.clear();
+    for (const auto& object : data_.objects) touchRect.push_back(object.touchRect);
+
+    for (const auto& part : data_.pictures) pictures.push_back(makePicture(part));
+    narrationPanel = makeImage(kPanelImage);
+    for (std::size_t k = 0; k < narrationLines.size(); ++k) {
+        const char* text = static_cast<int>(k) < data_.lines && data_.texts[k] ? data_.texts[k] : "";
+        narrationLines[k] = eng::Label::createWithTTF(text, kFont, kFontSize, {}, eng::TextHAlignment::Left,
+                                                      eng::TextVAlignment::Top);
+        narrationLines[k]->setColor(kBlack);
+    }
+
+    // A plain anchor change after the position: the anchor point sits there.
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i]->setPosition(data_.pictures[i].position);
+        pictures[i]->setAnchorPoint(data_.pictures[i].anchor);
+    }
+    const auto& places = narrationPlaces(CustomVar::showNaration);
+    narrationPanel->setPosition(places[0]);
+    for (std::size_t k = 0; k < narrationLines.size(); ++k) narrationLines[k]->setPosition(places[k + 1]);
+
+    for (const auto& p : pictures) addChild(p, 0);
+    addChild(narrationPanel, 0);
+    for (const auto& line : narrationLines) addChild(line, 0);
+
+    buildButtons();
+
+    auto touches = eng::TouchListener::create();
+    touches->swallowTouches = true;
+    touches->onTouchBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
+    touches->onTouchMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
+    touches->onTouchEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    auto& events = eng::Director::getInstance().getEventDispatcher();
+    events.addTouchListener(touches, shared_from_this());
+    auto keys = eng::KeyListener::create();
+    keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
+    events.addKeyListener(keys, shared_from_this());
+
+    closeTarget = kHome;
+    playOpening();
+    return true;
+}
+
+eng::Sprite::Ptr StoryPage::makeImage(const char* name) {
+    // A missing image was logged by the image service; an empty node keeps
+    // the page whole.
+    auto sprite = std::dynamic_pointer_cast<eng::Sprite>(OrviRes::createSprite(name, false));
+    return sprite ? sprite : eng::Sprite::createEmpty();
+}
+
+eng::Sprite::Ptr StoryPage::makePicture(const PagePicture& part) {
+    if (part.sheet < 0) return makeImage(part.image);
+    auto sprite = eng::Sprite::createWithSpriteFrame(sheetFrame(part.sheet, 0));
+    const PageSheet& sheet = data_.sheets[static_cast<std::size_t>(part.sheet)];
+    if (sheet.ambient) {
+        using namespace eng::act;
+        sprite->runAction(forever(frames({sheetFrame(part.sheet, 1), sheetFrame(part.sheet, 0)}, 0.2)));
+    }
+    return sprite;
+}
+
+eng::SpriteFrame StoryPage::sheetFrame(int sheet, int k) const {
+    const PageSheet& s = data_.sheets[static_cast<std::size_t>(sheet)];
+    // Null when the sheet cannot be loaded: the frame then shows nothing but
+    // keeps its size, so the page's timing holds.
+    auto texture = eng::TextureCache::getInstance().addImage(s.path);
+    return {texture, {static_cast<float>(k) * s.frame.width, 0, s.frame.width, s.frame.height}, {}};
+}
+
+void StoryPage::buildButtons() {
+    auto handler = [this](eng::Node* sender) { defaultButtonCallback(sender); };
+    homeButton = OrviRes::createButton(kHomeImage, handler, 0, 0);
+    prevButton = OrviRes::createButton(kPrevImage, handler, 0, 0);
+    nextButton = OrviRes::createButton(kNextImage, handler, 0, 0);
+    auto voiceOn = OrviRes::createButton(kVoiceOnImage, 0, 0);
+    auto voiceOff = OrviRes::createButton(kVoiceOffImage, 0, 0);
+    auto textHidden = OrviRes::createButton(kTextHiddenImage, 0, 0);
+    auto textShown = OrviRes::createButton(kTextShownImage, 0, 0);
+    voiceToggle = eng::MenuItemToggle::create({voiceOn, voiceOff}, handler);
+    narrationToggle = eng::MenuItemToggle::create({textHidden, textShown}, handler);
+
+    homeButton->setPosition(47, 710);
+    prevButton->setPosition(50, 45 + CustomVar::dyNextPrev);
+    nextButton->setPosition(974, 45 + CustomVar::dyNextPrev);
+    const auto& places = narrationPlaces(CustomVar::showNaration);
+    voiceToggle->setPosition(places[5]);
+    narrationToggle->setPosition(places[6]);
+    narrationToggle->setSelectedIndex(CustomVar::showNaration ? 1 : 0);
+
+    buttonMenu = eng::Menu::create({homeButton, prevButton, nextButton, voiceToggle, narrationToggle});
+    buttonMenu->setPosition(0, 0);
+    addChild(buttonMenu, 1);
+}
+
+bool StoryPage::onTouchBegan(const eng::Touch& touch) {
+    const eng::Vec2 p = touch.getLocation();
+    if (CustomVar::autoPlay) return false;
+    for (std::size_t i = 0; i < touchRect.size(); ++i) {
+        if (touchRect[i].contains(p) && ready[i]) {
+            playObject(static_cast<int>(i));
+            return true;
+        }
+    }
+    return true;
+}
+
+void StoryPage::onTouchMoved(const eng::Touch&) {}
+
+void StoryPage::onTouchEnded(const eng::Touch&) {}
+
+void StoryPage::onKeyReleased(int keyCode) {
+    if (keyCode == eng::KeyListener::kBackKey) defaultButtonCallback(homeButton.get());
+}
+
+void StoryPage::objectStarted(int index) { ready.at(static_cast<std::size_t>(index)) = false; }
+
+void StoryPage::objectFinished(int index) {
+    ready.at(static_cast<std::size_t>(index)) = true;
+    if (CustomVar::autoPlay) playObject(nextObject(index));
+}
+
+int StoryPage::nextObject(int index) const {
+    const int n = static_cast<int>(data_.objects.size());
+    return n > 0 ? (index + 1) % n : 0;
+}
+
+void StoryPage::playSound(const char* name) { OrviAudio::playEffect(name, 1.0f, false, false); }
+
+void StoryPage::playOpening() {
+    if (!OrviAudio::isBackgroundMusicPlaying() && OrviAudio::isMusicEnabled()) {
+        OrviAudio::playBackgroundMusic(data_.track, true);
+    }
+    if (CustomVar::playVoice) {
+        sVoice();
+    } else {
+        voiceToggle->setSelectedIndex(1);
+    }
+    if (CustomVar::autoPlay) {
+        if (!data_.objects.empty()) playObject(data_.firstObject);
+        voiceToggle->setVisible(false);
+    }
+}
+
+void StoryPage::sVoice() {
+    using namespace eng::act;
+    std::vector<eng::ActionPtr> steps{delay(0.5)};
+    for (int k = 0; k < data_.lines; ++k) {
+        steps.push_back(call([this, k] { readLine(k); }));
+        steps.push_back(delay(data_.delays[static_cast<std::size_t>(k)]));
+    }
+    steps.push_back(call([this] { cekOtomatis(); }));
+    runAction(eng::Sequence::create(std::move(steps)));
+}
+
+void StoryPage::readLine(int line) {
+    if (!CustomVar::playVoice) return;
+    setLineColours(line);
+    const char* clip = data_.clips[static_cast<std::size_t>(line)];
+    voiceId[static_cast<std::size_t>(line)] = OrviAudio::playEffect(clip ? clip : "", 1.0f, false, false);
+}
+
+void StoryPage::setLineColours(int red) {
+    for (int k = 0; k < 4; ++k) narrationLines[static_cast<std::size_t>(k)]->setColor(k == red ? kRed : kBlack);
+}
+
+void StoryPage::cekOtomatis() {
+    // A leaving press still bouncing keeps its own target.
+    if (CustomVar::autoPlay && !leaveStarted_) {
+        closeTarget = kNext;
+        afterClosing();
+    }
+    voiceToggle->setSelectedIndex(1);
+    narrationLines[static_cast<std::size_t>(data_.lines == 3 ? 2 : 3)]->setColor(kBlack);
+}
+
+void StoryPage::defaultButtonCallback(eng::Node* sender) {
+    playSound(kClickSound);
+    if (sender == nullptr) return;
+    if (sender == homeButton.get()) {
+        pressLeave(sender, kHome);
+    } else if (sender == prevButton.get()) {
+        pressLeave(sender, kPrev);
+    } else if (sender == nextButton.get()) {
+        pressLeave(sender, kNext);
+    } else if (sender == narrationToggle.get()) {
+        slideNarration(narrationToggle->getSelectedIndex() == 1);
+    } else if (sender == voiceToggle.get()) {
+        if (voiceToggle->getSelectedIndex() == 0) {
+            stopAllActions();
+            CustomVar::playVoice = true;
+            sVoice();
+        } else {
+            CustomVar::playVoice = false;
+            for (int id : voiceId) OrviAudio::stop(id);
+            setLineColours(-1);
+        }
+    }
+}
+
+void StoryPage::pressLeave(eng::Node* sender, int target) {
+    // The page leaves once: the first press wins.
+    if (leaveStarted_) return;
+    leaveStarted_ = true;
+    closeTarget = target;
+    using namespace eng::act;
+    sender->runAction(seq({scaleTo(0.15, 1.3f), scaleTo(0.1, 0.5f), scaleTo(0.1, 1.0f), scaleTo(0.075, 0.7f),
+                           scaleTo(0.075, 1.0f), call([this] { afterClosing(); })}));
+}
+
+void StoryPage::slideNarration(bool shown) {
+    std::array<eng::Node::Ptr, 7> nodes{narrationPanel, narrationLines[0], narrationLines[1], narrationLines[2],
+                                        narrationLines[3], voiceToggle,      narrationToggle};
+    for (const auto& n : nodes) n->stopAllActions();
+    if (shown == CustomVar::showNaration) return;
+    const auto& places = narrationPlaces(shown);
+    using namespace eng::act;
+    for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i]->runAction(moveTo(kSlide, places[i]));
+    CustomVar::showNaration = shown;
+}
+
+void StoryPage::afterClosing() {
+    if (left_) return;
+    left_ = true;
+    leaveStarted_ = true;
+    OrviAudio::stopAllEffects();
+    OrviAudio::stopBackgroundMusic();
+    stopAllActions();
+    if (CustomVar::autoPlay) CustomVar::playVoice = true;
+    switch (closeTarget) {
+        case kHome: leaveTo(PageLink::kMenu, false); break;
+        case kPrev: leaveTo(data_.prev.page, true); break;
+        case kNext: leaveTo(data_.next.page, false); break;
+        default: break;  // stays, without music and timeline
+    }
+}
+
+// Pages turn; the menu and the ending scene fade in, without the depth test.
+void StoryPage::leaveTo(int link, bool backward) {
+    auto& director = eng::Director::getInstance();
+    const bool page = link != PageLink::kMenu && link != PageLink::kEnding;
+    director.setDepthTest(page);
+    auto scene = StoryLinks::open(link);
+    if (!scene) {
+        ENG_LOGE("StoryPage", "%s: no scene to go to (%d)", screenName().c_str(), link);
+        return;
+    }
+    if (page) {
+        director.replaceScene(eng::Transition::pageTurn(kTurn, scene, backward));
+    } else {
+        director.replaceScene(eng::Transition::fade(kTurn, scene));
+    }
+}
+
+void StoryPage::loadEffect() {
+    for (const char* name : data_.effects) OrviAudio::preloadEffect(name, false);
+}
+
+void StoryPage::unLoadEffect() {
+    for (const char* name : data_.effects) OrviAudio::unloadEffect(name, false);
+}
+
+void StoryPage::setAnchor(const eng::Node::Ptr& sprite, eng::Vec2 anchor) {
+    sprite->setAnchorPoint(anchor);
+    const eng::Size s = sprite->getContentSize();
+    sprite->setPosition(sprite->getPosition() + eng::Vec2{s.width * (anchor.x - 0.5f), s.height * (anchor.y - 0.5f)});
+}

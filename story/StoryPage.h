@@ -1,0 +1,129 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/Layer.h"
+#include "engine/core/Menu.h"
+#include "engine/core/MenuItem.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Touch.h"
+#include "engine/media/Label.h"
+#include "story/StoryPageData.h"
+
+// The frame every story page is built on: pictures from the page's tables,
+// the narration panel and its lines, Home / Prev / Next and the voice and
+// text switches, the touch road, the object protocol and automatic cycle,
+// the narration timeline, the back key and the leaving step. A page class
+// passes its tables to the constructor and supplies its object animations.
+class StoryPage : public eng::Layer {
+public:
+    explicit StoryPage(const StoryPageData& data);
+    ~StoryPage() override;
+
+    std::string typeName() const override;
+
+    // The creation step.
+    bool init() override;
+    virtual bool onTouchBegan(const eng::Touch& touch);
+    virtual void onTouchMoved(const eng::Touch& touch);
+    virtual void onTouchEnded(const eng::Touch& touch);
+    virtual void onKeyReleased(int keyCode);
+
+    void playOpening();
+    void afterOpening() {}
+    void playClosing() {}
+    void afterClosing();
+    void cekOtomatis();
+    void sVoice();
+    void sVoice1() { readLine(0); }
+    void sVoice2() { readLine(1); }
+    void sVoice3() { readLine(2); }
+    void sVoice4() { readLine(3); }
+    void defaultButtonCallback(eng::Node* sender);
+    void loadEffect();
+    void unLoadEffect();
+    // Re-anchors a centre-anchored, unscaled part without moving its picture.
+    static void setAnchor(const eng::Node::Ptr& sprite, eng::Vec2 anchor);
+
+    // The frame's own resources, the same on every page.
+    static constexpr const char* kPanelImage = "PanelStory.png";
+    static constexpr const char* kHomeImage = "ButtonHome.png";
+    static constexpr const char* kPrevImage = "ButtonPrev.png";
+    static constexpr const char* kNextImage = "ButtonNext.png";
+    static constexpr const char* kVoiceOnImage = "ButtonVoice1.png";
+    static constexpr const char* kVoiceOffImage = "ButtonVoice2.png";
+    static constexpr const char* kTextHiddenImage = "ButtonNaration1.png";
+    static constexpr const char* kTextShownImage = "ButtonNaration2.png";
+    static constexpr std::array<const char*, 8> kFrameImages{kPanelImage,   kHomeImage,       kPrevImage,
+                                                             kNextImage,    kVoiceOnImage,    kVoiceOffImage,
+                                                             kTextHiddenImage, kTextShownImage};
+    static constexpr const char* kClickSound = "sfx/touch";
+    static constexpr const char* kFont = "fonts/Arial.ttf";
+
+    const StoryPageData& data() const { return data_; }
+    // The screen name: "SceneRead" and the two-digit page number.
+    std::string screenName() const;
+
+    // Nodes and state, named as on every page.
+    eng::Menu::Ptr buttonMenu;
+    std::vector<eng::Sprite::Ptr> pictures;  // the page's picture rows, in draw order
+    eng::Sprite::Ptr narrationPanel;
+    std::array<eng::Label::Ptr, 4> narrationLines;
+    eng::MenuItemSprite::Ptr homeButton;
+    eng::MenuItemSprite::Ptr nextButton;
+    eng::MenuItemSprite::Ptr prevButton;
+    eng::MenuItemToggle::Ptr voiceToggle;
+    eng::MenuItemToggle::Ptr narrationToggle;
+    std::vector<bool> ready;
+    std::vector<eng::Rect> touchRect;
+    int closeTarget = 0;
+    std::array<int, 4> voiceId{};
+
+    // Where the panel, the lines and the switches stand with the text shown
+    // or hidden (panel, lines 1..4, voice switch, text switch).
+    static const std::array<eng::Vec2, 7>& narrationPlaces(bool shown);
+
+protected:
+    // Builds the page's scene (tag 1 on the layer); null when the page fails.
+    template <typename Page>
+    static eng::Scene::Ptr makeScene() {
+        auto scene = eng::Scene::create();
+        if (!scene) return nullptr;
+        auto page = eng::Node::create<Page>();
+        if (!page) return nullptr;
+        scene->addChild(page, 0, 1);
+        return scene;
+    }
+
+    // Runs object i's animation member.
+    virtual void playObject(int index) = 0;
+    // The body of every finish member: idle again, and the next object in
+    // the automatic mode.
+    void objectFinished(int index);
+    // The object that follows `index` in the automatic cycle.
+    virtual int nextObject(int index) const;
+    // Clears the object's ready entry; every animation member begins with it.
+    void objectStarted(int index);
+
+    eng::Sprite::Ptr& picture(int row) { return pictures.at(static_cast<std::size_t>(row)); }
+    // Frame k of a sheet of the page's table, cut again from the image cache.
+    eng::SpriteFrame sheetFrame(int sheet, int k) const;
+    // The effect at gain 1, no loop, id not kept.
+    static void playSound(const char* name);
+
+private:
+    eng::Sprite::Ptr makePicture(const PagePicture& part);
+    eng::Sprite::Ptr makeImage(const char* name);
+    void buildButtons();
+    void readLine(int line);
+    void setLineColours(int red);
+    void slideNarration(bool shown);
+    void pressLeave(eng::Node* sender, int target);
+    void leaveTo(int link, bool backward);
+
+    const StoryPageData& data_;
+    bool leaveStarted_ = false;  // a leaving press is bouncing, or the page left
+    bool left_ = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include <array>
+#include <span>
+
+#include "engine/core/Geometry.h"
+
+// What a story page supplies to the shared frame, as tables. The same tables
+// feed the resource registry, so the placeholder tree holds exactly what the
+// pages name.
+
+// A sheet image under "gfx/": frames of one size side by side in one row.
+struct PageSheet {
+    const char* path;
+    int frames;
+    eng::Size frame;
+    // Frames {1, 0} every 0.2 s, forever, from the creation step on.
+    bool ambient = false;
+};
+
+// One picture part, in draw order. A part cut from a sheet names the sheet's
+// index and no image; it shows frame 0.
+struct PagePicture {
+    const char* image;  // as passed to the image service, without "gfx/"
+    eng::Vec2 position;
+    eng::Vec2 anchor{0.5f, 0.5f};
+    int sheet = -1;
+};
+
+// A touchable object in touch order: its name and hit rectangle.
+struct PageObject {
+    const char* name;
+    eng::Rect touchRect;
+};
+
+// Where Prev and Next lead: a page number, the menu or the ending scene.
+struct PageLink {
+    static constexpr int kMenu = 0;
+    static constexpr int kEnding = -1;
+    int page = kMenu;
+};
+
+struct StoryPageData {
+    int number = 0;            // 1..12; the screen name is "SceneRead" and two digits
+    const char* track = "";    // background music, looped
+    int lines = 4;             // three or four narration lines
+    std::array<const char*, 4> texts{};
+    std::array<const char*, 4> clips{};
+    std::array<float, 4> delays{};  // t1..t4 of the timeline; t4 unused on three-line pages
+    std::span<const PageSheet> sheets;
+    std::span<const PagePicture> pictures;
+    std::span<const PageObject> objects;
+    // The preload list of loadEffect / unLoadEffect, in its order.
+    std::span<const char* const> effects;
+    // Sounds the page plays besides those of the preload list.
+    std::span<const char* const> otherSounds;
+    PageLink prev;
+    PageLink next;
+    int firstObject = 0;       // first of the automatic cycle
+};

@@ -1,0 +1,142 @@
+#include "app/StoryApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Layer.h"
+#include "engine/system/FileUtils.h"
+#include "engine/system/RecordingSoundPlayer.h"
+#include "engine/system/SettingsStore.h"
+#include "services/GlobalVar.h"
+#include "services/OrviAudio.h"
+#include "services/OrviUserData.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoryAppTest : public kaltest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir_ = fs::temp_directory_path() /
+               ("kal_app_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "res");
+        eng::FileUtils::getInstance().setResourceRoot((dir_ / "res").string());
+        eng::FileUtils::getInstance().setWritablePath((dir_ / "data").string());
+        eng::SettingsStore::shared().open((dir_ / "data" / "settings.json").string());
+        player_ = &eng::RecordingSoundPlayer::install();
+        OrviAudio::resetStatics();
+        OrviUserData::resetForTests();
+        GlobalVar::resetForTests();
+        StoryApp::setFirstSceneFactory([this] {
+            ++firstScenes_;
+            auto scene = eng::Scene::create();
+            scene->addChild(eng::Node::create<eng::Layer>(), 0, 1);
+            return scene;
+        });
+    }
+    void TearDown() override {
+        StoryApp::setFirstSceneFactory(StoryApp::defaultFirstSceneFactory());
+        eng::SoundPlayer::install(nullptr);
+        eng::FileUtils::getInstance().reset();
+        EngineTest::TearDown();
+        fs::remove_all(dir_);
+    }
+    void launchWithWindow(float w, float h) {
+        director().getView().setFrameSize({w, h});
+        EXPECT_TRUE(app_.applicationDidFinishLaunching());
+    }
+    int count(const std::string& call) const { return static_cast<int>(player_->callsNamed(call).size()); }
+
+    fs::path dir_;
+    StoryApp app_;
+    eng::RecordingSoundPlayer* player_ = nullptr;
+    int firstScenes_ = 0;
+};
+
+TEST_F(StoryAppTest, WindowSizeDecidesTheDesignResolution) {
+    struct Row {
+        float w, h;
+        eng::Size win, relative;
+    } rows[] = {
+        {800, 480, {800, 480}, {-112, -144}},
+        {1024, 768, {1024, 768}, {0, 0}},  // exactly 1024 does not count
+        {1280, 800, {1024, 768}, {0, 0}},
+        {1152, 864, {1024, 768}, {0, 0}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.w << "x" << row.h);
+        director().reset();
+        launchWithWindow(row.w, row.h);
+        EXPECT_EQ(GlobalVar::winSize, row.win);
+        EXPECT_EQ(GlobalVar::relativeSize, row.relative);
+        EXPECT_EQ(director().getWinSize(), row.win);
+    }
+}
+
+TEST_F(StoryAppTest, LaunchSetsTheLoopTheSoundLimitAndRunsTheFirstScene) {
+    launchWithWindow(1152, 864);
+    EXPECT_FLOAT_EQ(static_cast<float>(director().getAnimationInterval()), 0.016666668f);
+    EXPECT_FALSE(director().isDisplayStats());
+    EXPECT_EQ(player_->maxEffects(), 15);
+    EXPECT_EQ(firstScenes_, 1);
+    ASSERT_NE(director().getRunningScene(), nullptr);
+    EXPECT_FALSE(director().isEnding());
+    EXPECT_EQ(eng::Director::getInstance().getView().getViewport(), (eng::Rect{0, 0, 1152, 864}));
+}
+
+TEST_F(StoryAppTest, MissingFirstSceneIsLoggedAndEndsTheEngine) {
+    StoryApp::setFirstSceneFactory([] { return eng::Scene::Ptr(); });
+    launchWithWindow(1152, 864);
+    EXPECT_TRUE(director().isEnding());
+    EXPECT_EQ(director().getRunningScene(), nullptr);
+    EXPECT_TRUE(logged("no first scene"));
+}
+
+TEST_F(StoryAppTest, BackgroundStopsTheLoopAndPausesEvenSilentMusic) {
+    launchWithWindow(1152, 864);
+    OrviAudio::setMusicEnabled(false);
+    app_.applicationDidEnterBackground();
+    EXPECT_FALSE(director().isAnimating());
+    EXPECT_EQ(count("pauseAllEffects"), 1);
+    EXPECT_EQ(count("pauseBackgroundMusic"), 1);
+}
+
+TEST_F(StoryAppTest, ForegroundResumesOnlyWhatIsSwitchedOn) {
+    struct Row {
+        bool effect, music;
+        int effectsResumed, musicResumed;
+    } rows[] = {{true, true, 1, 1}, {false, true, 0, 1}, {true, false, 1, 0}, {false, false, 0, 0}};
+    launchWithWindow(1152, 864);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "EFFECT " << row.effect << " MUSIC " << row.music);
+        OrviAudio::setEffectEnabled(row.effect);
+        OrviAudio::setMusicEnabled(row.music);
+        app_.applicationDidEnterBackground();
+        player_->clearCalls();
+        app_.applicationWillEnterForeground();
+        EXPECT_TRUE(director().isAnimating());
+        EXPECT_EQ(count("resumeAllEffects"), row.effectsResumed);
+        EXPECT_EQ(count("resumeBackgroundMusic"), row.musicResumed);
+    }
+}
+
+TEST(StoryAppLoad, SecondLoadKeepsTheFirstObject) {
+    std::vector<std::string> lines;
+    eng::Log::setSink([&](eng::LogPriority, const std::string&, const std::string& m) { lines.push_back(m); });
+    storyAppLibraryLoad(nullptr);
+    StoryApp* first = storyAppInstance();
+    ASSERT_NE(first, nullptr);
+    storyAppLibraryLoad(nullptr);
+    EXPECT_EQ(storyAppInstance(), first);
+    eng::Log::setSink({});
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("keeping"), std::string::npos);
+}
+
+}  // namespace

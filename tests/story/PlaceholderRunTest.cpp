@@ -1,0 +1,37 @@
+#include "StoryTest.h"
+#include "story/ResourceRegistry.h"
+
+namespace kaltest {
+namespace {
+
+class PlaceholderRunTest : public StoryTest {};
+
+// Every page built so far, in both reading modes, touched everywhere and run
+// to its timeline's end, finds every file it names in the generated tree.
+TEST_F(PlaceholderRunTest, EveryPageFindsAllItsResources) {
+    for (const StoryPageData* data : ResourceRegistry::pages()) {
+        SCOPED_TRACE("page " + std::to_string(data->number));
+        for (bool autoPlay : {false, true}) {
+            director().reset();
+            OrviAudio::setAutoLanguage(true);  // sounds are looked for, and a miss is logged
+            auto* page = openWith<StoryPage>(StoryLinks::page(data->number), autoPlay);
+            ASSERT_NE(page, nullptr);
+            frame();
+            for (const auto& object : data->objects) {
+                touch({object.touchRect.x + 1, object.touchRect.y + 1});
+            }
+            page->loadEffect();
+            until(25.0);
+            press(page->homeButton);
+            until(26.0);
+        }
+    }
+    for (const auto& line : logLines) {
+        EXPECT_EQ(line.find("HILANG"), std::string::npos) << line;
+        EXPECT_EQ(line.find("path/format SALAH!"), std::string::npos) << line;
+    }
+    EXPECT_FALSE(sound->callsNamed("playEffect").empty());
+}
+
+}  // namespace
+}  // namespace kaltest

@@ -1,0 +1,225 @@
+#include <cmath>
+
+#include "StoryTest.h"
+#include "TestPage.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventListener.h"
+#include "story/Scene01.h"
+
+namespace kaltest {
+namespace {
+
+class StoryFrameTest : public StoryTest {};
+
+void expectAt(const eng::Node::Ptr& node, eng::Vec2 p) {
+    EXPECT_FLOAT_EQ(node->getPosition().x, p.x);
+    EXPECT_FLOAT_EQ(node->getPosition().y, p.y);
+}
+
+TEST_F(StoryFrameTest, LayoutFollowsTheTextSwitchFlag) {
+    struct Row {
+        bool shown;
+        float panelY;
+        float lineY[4];
+        float switchY;
+        unsigned textIndex;
+    };
+    const Row rows[] = {{true, 704, {747, 721, 695, 669}, 590, 1}, {false, 833, {876, 850, 824, 798}, 710, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.shown ? "shown" : "hidden");
+        auto* page = open(false, true, r.shown);
+        ASSERT_NE(page, nullptr);
+        expectAt(page->narrationPanel, {558, r.panelY});
+        for (int k = 0; k < 4; ++k) expectAt(page->narrationLines[k], {558, r.lineY[k]});
+        expectAt(page->voiceToggle, {870, r.switchY});
+        expectAt(page->narrationToggle, {970, r.switchY});
+        EXPECT_EQ(page->narrationToggle->getSelectedIndex(), r.textIndex);
+        EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
+        expectAt(page->homeButton, {47, 710});
+        expectAt(page->prevButton, {50, 45});
+        expectAt(page->nextButton, {974, 45});
+        EXPECT_EQ(page->buttonMenu->getLocalZOrder(), 1);
+        EXPECT_EQ(page->getTag(), 1);
+        EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontFilePath, "fonts/Arial.ttf");
+        EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontSize, 20);
+        EXPECT_EQ(page->narrationLines[0]->getColor(), (eng::Color3B{0, 0, 0}));
+    }
+}
+
+TEST_F(StoryFrameTest, TouchRoad) {
+    struct Row {
+        const char* name;
+        bool autoPlay;
+        std::vector<int> busy;  // started by a first touch at (120, 120) / the C centre
+        eng::Vec2 point;
+        bool taken;
+        std::vector<int> started;  // by the touch under test
+    };
+    const Row rows[] = {
+        {"automatic mode refuses", true, {}, {120, 120}, false, {}},
+        {"a miss is taken", false, {}, {900, 600}, true, {}},
+        {"bottom-left edge counts", false, {}, {100, 100}, true, {0}},
+        {"top-right edge counts", false, {}, {250, 250}, true, {1}},
+        {"the lower index wins an overlap", false, {}, {175, 175}, true, {0}},
+        {"a busy object is skipped to a later rectangle", false, {0}, {175, 175}, true, {1}},
+        {"all hit objects busy: taken, nothing starts", false, {0, 1}, {175, 175}, true, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        director().reset();
+        auto* page = openWith<TestPage>(&TestPage::scene, r.autoPlay);
+        ASSERT_NE(page, nullptr);
+        frame();
+        for (int i : r.busy) page->playObject(i);
+        page->started.clear();
+
+        // Below the page in the graph: it sees only the touches the page refuses.
+        auto under = eng::Node::create<eng::Node>();
+        page->getParent()->addChild(under, -1);
+        bool refused = false;
+        auto probe = eng::TouchListener::create();
+        probe->onTouchBegan = [&](const eng::Touch&) { return refused = true; };
+        director().getEventDispatcher().addTouchListener(probe, under);
+        touch(r.point);
+        const bool taken = !refused;
+        EXPECT_EQ(taken, r.taken);
+        EXPECT_EQ(page->started, r.started);
+    }
+}
+
+TEST_F(StoryFrameTest, ObjectIsIdleAgainAtItsFinish) {
+    auto* page = openWith<TestPage>(&TestPage::scene);
+    frame();
+    touch({620, 120});
+    EXPECT_FALSE(page->ready[2]);
+    until(0.98);
+    EXPECT_FALSE(page->ready[2]);
+    until(1.04);
+    EXPECT_TRUE(page->ready[2]);
+}
+
+TEST_F(StoryFrameTest, MissingPicturesBecomeEmptyNodes) {
+    auto* page = openWith<TestPage>(&TestPage::scene);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(logged("HILANG"));
+    EXPECT_EQ(page->pictures[1]->getTexture(), nullptr);
+    EXPECT_EQ(page->pictures[1]->getParent(), page);
+    EXPECT_EQ(page->pictures[2]->getTexture(), nullptr);
+    EXPECT_EQ(page->pictures[2]->getContentSize(), (eng::Size{40, 40}));
+    // The sheet's object still runs its full time.
+    frame();
+    touch({620, 120});
+    until(1.1);
+    EXPECT_TRUE(page->ready[2]);
+    EXPECT_EQ(page->pictures[2]->getTextureRect().x, 40);
+}
+
+TEST_F(StoryFrameTest, LeavingStep) {
+    struct Row {
+        const char* name;
+        int button;  // 0 Home, 1 Prev, 2 Next, 3 the back key
+        const char* incoming;
+        eng::TransitionKind kind;
+        bool backward;
+        bool depthTest;
+    };
+    const Row rows[] = {
+        {"Home", 0, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Prev on page one", 1, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Next", 2, "Scene02", eng::TransitionKind::PageTurn, false, true},
+        {"back key", 3, "SceneMenu", eng::TransitionKind::Fade, false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        director().reset();
+        director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
+        director().setDepthTest(!r.depthTest);
+        auto* page = open();
+        until(1.0);
+        const eng::Node::Ptr buttons[] = {page->homeButton, page->prevButton, page->nextButton, page->homeButton};
+        const eng::Node::Ptr& bouncing = buttons[r.button];
+        if (r.button == 3) {
+            director().getEventDispatcher().keyReleased(eng::KeyListener::kBackKey);
+        } else {
+            press(bouncing);
+        }
+        EXPECT_EQ(timesOf("sfx/touch.ogg").size(), 1u);
+        until(1.15);
+        EXPECT_NEAR(bouncing->getScale(), 1.3f, 0.03f);
+        until(1.48);
+        EXPECT_TRUE(changes.empty());
+        until(1.52);
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].incoming, r.incoming);
+        EXPECT_TRUE(changes[0].withTransition);
+        EXPECT_EQ(changes[0].kind, r.kind);
+        EXPECT_EQ(changes[0].backward, r.backward);
+        EXPECT_DOUBLE_EQ(changes[0].duration, 1.0);
+        EXPECT_EQ(changes[0].depthTest, r.depthTest);
+        EXPECT_FALSE(sound->isBackgroundMusicPlaying());
+    }
+}
+
+TEST_F(StoryFrameTest, OtherKeysDoNothing) {
+    open();
+    frame();
+    director().getEventDispatcher().keyReleased(5);
+    director().getEventDispatcher().keyPressed(eng::KeyListener::kBackKey);
+    until(2.0);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(timesOf("sfx/touch.ogg").empty());
+}
+
+TEST_F(StoryFrameTest, PageTurnsBackwardToItsPreviousPage) {
+    StoryLinks::page(1) = [] { return StandIn::scene("Scene01"); };
+    auto* page = openWith<TestPage>(&TestPage::scene);
+    frame();
+    press(page->prevButton);
+    until(0.6);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].incoming, "Scene01");
+    EXPECT_EQ(changes[0].kind, eng::TransitionKind::PageTurn);
+    EXPECT_TRUE(changes[0].backward);
+    EXPECT_TRUE(changes[0].depthTest);
+}
+
+TEST_F(StoryFrameTest, ThePageLeavesOnce) {
+    enum Step { kNone, kHome, kNext, kLeaveNow };
+    struct Row {
+        const char* name;
+        bool autoPlay;
+        Step first;
+        double firstAt;
+        Step second;
+        double secondAt;
+        const char* incoming;
+        double leavesAt;
+    };
+    const Row rows[] = {
+        {"a second press during the bounce changes nothing", false, kNext, 1.0, kHome, 1.2, "Scene02", 1.5},
+        {"the timeline's end does not override a bouncing press", true, kHome, 23.8, kNone, 0, "SceneMenu", 24.3},
+        {"the bounce's end after an earlier leaving step", false, kNext, 1.0, kLeaveNow, 1.2, "Scene02", 1.2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        director().reset();
+        director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
+        auto* page = open(r.autoPlay);
+        auto act = [&](Step s) {
+            if (s == kHome) press(page->homeButton);
+            if (s == kNext) press(page->nextButton);
+            if (s == kLeaveNow) page->afterClosing();
+        };
+        until(r.firstAt);
+        act(r.first);
+        until(r.secondAt);
+        act(r.second);
+        until(26.0);
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].incoming, r.incoming);
+        EXPECT_NEAR(changes[0].time - start, r.leavesAt, kTolerance);
+    }
+}
+
+}  // namespace
+}  // namespace kaltest
