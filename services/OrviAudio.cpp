@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -15,6 +14,7 @@
 #include "engine/core/actions/Sequence.h"
 #include "bridge/HostStaticCall.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/SettingsStore.h"
 #include "engine/system/SoundPlayer.h"
 #include "services/GlobalVar.h"
 
@@ -41,18 +41,12 @@ bool fileExists(const std::string& path) {
 
 eng::SoundPlayer& player() { return eng::SoundPlayer::shared(); }
 
-// TEMPORARY stand-ins until the resources path and the settings store land;
-// each is the one place to wire.
+// TEMPORARY stand-in until the image service's resources path lands: the one place to wire.
 std::string resourcesPath() { return ""; }
-std::map<std::string, bool>& storedSwitches() {
-    static std::map<std::string, bool> switches;
-    return switches;
-}
-bool loadSwitch(const char* key) {
-    const auto it = storedSwitches().find(key);
-    return it == storedSwitches().end() ? true : it->second;
-}
-void saveSwitch(const char* key, bool on) { storedSwitches()[key] = on; }
+
+// Plain entries of the engine's store, on until switched off.
+bool loadSwitch(const char* key) { return eng::SettingsStore::shared().getBool(key, true); }
+void saveSwitch(const char* key, bool on) { eng::SettingsStore::shared().setBool(key, on); }
 
 }  // namespace
 
@@ -74,7 +68,6 @@ void OrviAudio::resetStatics() {
     _arrMelody.clear();
     _idxArrMelody = 0;
     _EffectsID.clear();
-    storedSwitches().clear();
 }
 
 bool OrviAudio::isEffectEnabled() { return loadSwitch(kEffectKey); }

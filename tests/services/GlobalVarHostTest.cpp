@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/system/RecordingSoundPlayer.h"
+#include "engine/system/RecordingUrlOpener.h"
+#include "engine/system/SettingsStore.h"
 #include "services/GlobalVar.h"
 #include "tests/services/ServicesStore.h"
 
@@ -76,7 +80,50 @@ TEST_F(GlobalVarHostTest, AnswersPassThroughAndNameAsksNothing) {
     host->clearCalls();
     EXPECT_EQ(GlobalVar::jniGetName(), "");
     EXPECT_EQ(GlobalVar::jniGetUUID(), "");  // missing method: the empty text
+    EXPECT_NE(GlobalVar::jniGetVersion(), "");
     EXPECT_TRUE(host->calls().empty());
+}
+
+TEST_F(GlobalVarHostTest, LanguageIsThePlainUserLangEntry) {
+    EXPECT_EQ(GlobalVar::getLanguage(), 0);
+    eng::SettingsStore::shared().setInt("USER_LANG", 1);
+    EXPECT_EQ(GlobalVar::getLanguage(), 1);
+    EXPECT_EQ(GlobalVar::language, 1);
+    GlobalVar::setLanguage(0);
+    reopenStore();
+    EXPECT_EQ(eng::SettingsStore::shared().getInt("USER_LANG", 9), 0);
+    GlobalVar::language = 1;
+    EXPECT_EQ(GlobalVar::getLanguage(), 0);
+}
+
+TEST_F(GlobalVarHostTest, OnlyWebAddressesReachTheOpener) {
+    auto& opener = eng::RecordingUrlOpener::install();
+    GlobalVar::jniShowFB();
+    GlobalVar::jniShowInstagram();
+    GlobalVar::jniShowTwitter();
+    GlobalVar::jniShowGooglePlus();
+    GlobalVar::jniShowUrl("http://contoh.id/cerita?a=1&b=2");
+    const char* const refused[] = {"file:///etc/passwd", "-h http://contoh.id", "javascript:alert(1)",
+                                   "http://contoh.id/\nrm -rf", "mailto:a@contoh.id", "", nullptr};
+    for (const char* address : refused) GlobalVar::jniShowUrl(address);
+    std::vector<std::string> opened;
+    for (const auto& o : opener.opened()) opened.push_back(o.url);
+    EXPECT_EQ(opened, (std::vector<std::string>{GlobalVar::kFacebookUrl, GlobalVar::kInstagramUrl, GlobalVar::kTwitterUrl,
+                                                GlobalVar::kGooglePlusUrl, "http://contoh.id/cerita?a=1&b=2"}));
+    eng::UrlOpener::install(nullptr);
+}
+
+TEST_F(GlobalVarHostTest, ExitShutsTheSoundDownAndEndsTheEngine) {
+    eng::Director::getInstance().reset();
+    auto& sound = eng::RecordingSoundPlayer::install();
+    sound.playBackgroundMusic("sfx/theme.ogg", true);
+    GlobalVar::jniExitApp();
+    EXPECT_EQ(sound.callsNamed("end").size(), 1u);
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+    EXPECT_TRUE(eng::Director::getInstance().isEnding());
+    EXPECT_TRUE(host->calls().empty());
+    eng::SoundPlayer::install(nullptr);
+    eng::Director::getInstance().reset();
 }
 
 }  // namespace

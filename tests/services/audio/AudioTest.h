@@ -12,6 +12,7 @@
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/system/RecordingSoundPlayer.h"
+#include "engine/system/SettingsStore.h"
 
 namespace kaltest {
 
@@ -28,6 +29,7 @@ protected:
         std::filesystem::create_directories(root);
         eng::FileUtils::getInstance().setResourceRoot(root.string());
         eng::FileUtils::getInstance().setWritablePath((root / "data").string());
+        reopenStore();
         OrviAudio::resetStatics();
         sound = &eng::RecordingSoundPlayer::install();
         scene = eng::Scene::create();
@@ -87,6 +89,9 @@ protected:
     }
     float musicVolume() const { return sound->getBackgroundMusicVolume(); }
     std::size_t musicVolumeSets() const { return sound->callsNamed("setBackgroundMusicVolume").size(); }
+
+    // As after a restart: the settings as their file holds them.
+    void reopenStore() { eng::SettingsStore::shared().open((root / "settings.json").string()); }
 
     eng::RecordingSoundPlayer* sound = nullptr;
     std::filesystem::path root;
