@@ -98,10 +98,11 @@ TEST_F(Scene01Test, EachObjectPlaysItsSoundsAndComesBackToRest) {
         for (const auto& p : played) {
             auto range = expected.equal_range(p.path);
             bool found = false;
-            for (auto it = range.first; it != range.second && !found; ++it) {
+            for (auto it = range.first; it != range.second; ++it) {
                 if (std::abs(p.time - t0 - it->second) <= kTolerance) {
-                    expected.erase(it);
+                    expected.erase(it);  // the iterator is gone: stop here
                     found = true;
+                    break;
                 }
             }
             EXPECT_TRUE(found) << p.path << " at " << p.time - t0;
