@@ -16,6 +16,9 @@ TEST_F(PlaceholderRunTest, EveryPageFindsAllItsResources) {
             OrviAudio::setAutoLanguage(true);  // sounds are looked for, and a miss is logged
             auto* page = openWith<StoryPage>(StoryLinks::page(data->number), autoPlay);
             ASSERT_NE(page, nullptr);
+            // In the automatic mode the page turns by itself at 24 s and is
+            // released a second later: keep it for the press below.
+            const auto keep = page->shared_from_this();
             frame();
             for (const auto& object : data->objects) {
                 touch({object.touchRect.x + 1, object.touchRect.y + 1});
