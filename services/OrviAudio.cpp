@@ -1,5 +1,6 @@
 #include "services/OrviAudio.h"
 
+#include "bridge/HostClasses.h"
 #include "services/OrviRes.h"
 
 #include <rapidjson/document.h>
@@ -26,7 +27,6 @@ constexpr const char* kTag = "OrviAudio";
 constexpr const char* kEffectKey = "EFFECT";
 constexpr const char* kMusicKey = "MUSIC";
 constexpr const char* kVoicesFolder = "sfx/voices_id";
-constexpr const char* kHostClass = "com/orvikarya/wrapper/FenwaWrapper";
 // The player takes paths of at most this many characters.
 constexpr std::size_t kMaxPath = 1023;
 // The first float above every int.
@@ -227,7 +227,7 @@ void OrviAudio::playButtonEffect() {
 }
 
 float OrviAudio::getDuration(const std::string& name, float /*ignored*/) {
-    return HostStaticCall::callFloat(kHostClass, "getSoundDuration", {getFullPath(name)});
+    return HostStaticCall::callFloat(HostClass::kFenwa, "getSoundDuration", {getFullPath(name)});
 }
 
 int playEffect(const std::string& name, bool loop, bool raw) {
