@@ -54,6 +54,31 @@ TEST_F(StoryFrameTest, LayoutFollowsTheTextSwitchFlag) {
     }
 }
 
+// A plain anchor puts the anchor point at the table's place; an anchor that
+// keeps its picture leaves the picture centred there.
+TEST_F(StoryFrameTest, PicturesStandWhereTheirTablesPutThem) {
+    for (const PageCase& c : pageCases()) {
+        SCOPED_TRACE(c.name);
+        director().reset();
+        auto* page = openWith<StoryPage>(c.factory, false, false);
+        ASSERT_NE(page, nullptr);
+        for (std::size_t i = 0; i < page->pictures.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1));
+            const PagePicture& part = c.data->pictures[i];
+            const auto& p = page->pictures[i];
+            EXPECT_EQ(p->getAnchorPoint(), part.anchor);
+            EXPECT_EQ(p->getParent(), page);
+            if (part.keepsPicture) {
+                const eng::Rect box = p->getBoundingBox();
+                EXPECT_NEAR(box.x + box.w / 2, part.position.x, 1e-3);
+                EXPECT_NEAR(box.y + box.h / 2, part.position.y, 1e-3);
+            } else {
+                expectAt(p, part.position);
+            }
+        }
+    }
+}
+
 TEST_F(StoryFrameTest, TouchRoad) {
     struct Row {
         const char* name;
