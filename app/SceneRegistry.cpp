@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "story/Scene01.h"
+#include "story/Scene04.h"
+#include "story/Scene06.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ struct Entry {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {"Scene01", &Scene01::scene},
+        {"Scene04", &Scene04::scene},
+        {"Scene06", &Scene06::scene},
     };
     return list;
 }

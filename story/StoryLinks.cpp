@@ -3,6 +3,8 @@
 #include <array>
 
 #include "story/Scene01.h"
+#include "story/Scene04.h"
+#include "story/Scene06.h"
 #include "story/StoryPageData.h"
 
 namespace {
@@ -17,6 +19,8 @@ struct Links {
 void fill(Links& links) {
     links = {};
     links.pages[1] = &Scene01::scene;
+    links.pages[4] = &Scene04::scene;
+    links.pages[6] = &Scene06::scene;
 }
 
 Links& links() {
