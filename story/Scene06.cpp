@@ -183,7 +183,10 @@ eng::Scene::Ptr Scene06::scene() { return makeScene<Scene06>(); }
 
 const StoryPageData& Scene06::pageData() { return kPage; }
 
-void Scene06::playObject(int index) { (this->*kAnimations[static_cast<std::size_t>(index)])(); }
+void Scene06::playObject(int index) {
+    const Member play = kAnimations[static_cast<std::size_t>(index)];
+    (this->*play)();
+}
 
 void Scene06::sSurati() { playSound(kSuratiSound); }
 void Scene06::sKakakSurati() { playSound(kKakakSuratiSound); }
