@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/system/SettingsStore.h"
 #include "services/OrviDB.h"
 #include "services/OrviUserData.h"
 #include "tests/services/ServicesStore.h"
@@ -52,6 +53,16 @@ TEST_F(OrviDBTest, FirstStartDateIsKept) {
     EXPECT_EQ(OrviDB::getStartModule(4), "05-03-2026");
     OrviDB::setStartModule(5);
     EXPECT_EQ(OrviDB::getStartModule(5), "17-11-2027");
+}
+
+TEST_F(OrviDBTest, StartCheckCarriesEveryPlainDatePartOver) {
+    auto& settings = eng::SettingsStore::shared();
+    settings.setInt("start_d1", 9);
+    settings.setInt("start_m1", 4);
+    settings.setInt("start_y1", 2020);
+    OrviDB::setStartModule(1);
+    for (const char* name : {"start_d1", "start_m1", "start_y1"}) settings.setInt(name, 0);
+    EXPECT_EQ(OrviDB::getStartModule(1), "09-04-2020");
 }
 
 TEST_F(OrviDBTest, LengthSumsAreNotCarried) {

@@ -39,6 +39,12 @@ TEST_F(OrviUserDataTest, NamesEncodeTheSameEveryTimeValuesDoNot) {
 
     const std::string text(40, 'q');
     EXPECT_NE(OrviUserData::_EncryptString(text, false), OrviUserData::_EncryptString(text, false));
+
+    // Value separators come from the first 41 letters only.
+    const std::string drawn = OrviUserData::_alphabets.substr(0, 41);
+    const std::string value = OrviUserData::_EncryptString(std::string(122, 'q'), false);
+    EXPECT_EQ(std::count_if(value.begin(), value.end(), [](char c) { return c < '0' || c > '9'; }), 122);
+    EXPECT_EQ(value.find_first_not_of("0123456789" + drawn), std::string::npos);
 }
 
 TEST_F(OrviUserDataTest, TooLongOrZeroByteTextsAreRefused) {
