@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,49 @@ protected:
     }
     std::shared_ptr<eng::RecordingHost> host;
 };
+
+// Each pass-through shortcut reaches its own host method with its arguments
+// in order and hands the answer back unchanged.
+TEST_F(GlobalVarHostTest, ShortcutsPassThroughToTheirHostMethods) {
+    const struct {
+        const char* method;
+        std::string signature;
+        std::vector<std::string> args;
+        std::function<std::string()> call;
+        std::string result;
+    } rows[] = {
+        {"showMail", "()V", {}, [] { GlobalVar::jniShowMail(); return ""; }, ""},
+        {"showRate", "()V", {}, [] { GlobalVar::jniShowRate(); return ""; }, ""},
+        {"showMore", "()V", {}, [] { GlobalVar::jniShowMore(); return ""; }, ""},
+        {"isTablet", "()Z", {}, [] { return std::to_string(GlobalVar::jniIsTablet()); }, "1"},
+        {"openOtherApp", "(" + kText + ")V", {"com.lain"}, [] { GlobalVar::jniOpenOtherApps("com.lain"); return ""; }, ""},
+        {"showToast", "(" + kText + "I)V", {"Halo", "1"}, [] { GlobalVar::jniDisplayToast("Halo", 1); return ""; }, ""},
+        {"showLoadingDialog", "(" + kText + kText + ")V", {"Judul", "Tunggu"},
+         [] { GlobalVar::jniShowLoadingDialog("Judul", "Tunggu"); return ""; }, ""},
+        {"hideLoadingDialog", "()V", {}, [] { GlobalVar::jniHideLoadingDialog(); return ""; }, ""},
+        {"getDeviceCapabilityCode", "()I", {}, [] { return std::to_string(GlobalVar::jniGetDeviceCapabilityCode()); }, "2"},
+        {"hasInternetAccess", "()Z", {}, [] { return std::to_string(GlobalVar::jniHasInternet()); }, "1"},
+        {"getUUID", "()" + kText, {}, [] { return GlobalVar::jniGetUUID(); }, "uuid-1"},
+        {"getCountry", "()" + kText, {}, [] { return GlobalVar::jniGetCountry(); }, "ID"},
+        {"getStringFromURL", "(" + kText + ")" + kText, {"http://contoh.id"},
+         [] { return GlobalVar::jniGetStringFromURL("http://contoh.id"); }, "isi"},
+        {"getPackageName", "()" + kText, {}, [] { return GlobalVar::jniGetPackageName(); }, "com.cerita"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.method);
+        host = eng::RecordingHost::install();
+        const char kind = row.signature.back();
+        const eng::HostMethodBody answer = kind == 'Z'   ? eng::RecordingHost::returnsBoolean(1)
+                                           : kind == 'I' ? eng::RecordingHost::returnsInt(2)
+                                           : kind == ';' ? eng::RecordingHost::returnsText(row.result)
+                                                         : eng::HostMethodBody{};
+        host->add(kFenwa, row.method, row.signature, answer);
+        EXPECT_EQ(row.call(), row.result);
+        const auto calls = host->calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].args, row.args);
+    }
+}
 
 TEST_F(GlobalVarHostTest, ScreenshotNameIsAppendedToTheWritableDirectory) {
     host->add(kFenwa, "copyFileToSD", "(" + kText + kText + ")V");
