@@ -93,9 +93,9 @@ void OrviDB::setLengthModule(int module, int seconds) {
         hours = minutes / 60;
         minutes %= 60;
     }
-    write(h, hoursSum + hours);
-    write(m, minutesSum + minutes);
-    write(s, secondsSum + rest);
+    write(h, saturatingAdd(hoursSum, hours));
+    write(m, saturatingAdd(minutesSum, minutes));
+    write(s, saturatingAdd(secondsSum, rest));
 }
 
 std::string OrviDB::getLengthModule(int module) {

@@ -76,6 +76,9 @@ TEST_F(OrviDBTest, LengthSumsAreNotCarried) {
         EXPECT_EQ(OrviDB::getLengthModule(6), c.after) << c.seconds;
     }
     EXPECT_EQ(OrviDB::getLengthModule(7), "00:00:00");
+    OrviUserData::SaveIntData("length_s8", INT_MAX - 10);
+    OrviDB::setLengthModule(8, 59);
+    EXPECT_EQ(OrviUserData::LoadIntData("length_s8", 0), INT_MAX) << "sums stop at the int limit";
 }
 
 TEST_F(OrviDBTest, HighScoreOnlyRises) {
