@@ -6,6 +6,8 @@
 #include "story/Scene01.h"
 #include "story/Scene02.h"
 #include "story/Scene03.h"
+#include "story/Scene04.h"
+#include "story/Scene06.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ const std::vector<Entry>& entries() {
         {"Scene01", &Scene01::scene},
         {"Scene02", &Scene02::scene},
         {"Scene03", &Scene03::scene},
+        {"Scene04", &Scene04::scene},
+        {"Scene06", &Scene06::scene},
     };
     return list;
 }

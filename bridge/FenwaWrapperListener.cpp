@@ -4,15 +4,10 @@
 
 #include "engine/core/Director.h"
 #include "engine/host/HostBridge.h"
+#include "engine/system/MessageBox.h"
 #include "services/OrviAudio.h"
-#include "engine/core/Log.h"
 
 namespace {
-
-// TEMPORARY stand-in until the engine's message box lands: the one place to wire.
-void showMessageBox(const std::string& text, const char* title) {
-    ENG_LOGI("FenwaWrapperListener", "%s: %s", title, text.c_str());
-}
 
 void toEngineThread(eng::TaskQueue::Task task) {
     // The queue is drained while the frame loop is stopped too, so a resume
@@ -23,7 +18,8 @@ void toEngineThread(eng::TaskQueue::Task task) {
 }  // namespace
 
 void FenwaWrapperListener::onCopyFileToSDSuccess(std::string text) {
-    showMessageBox(text, kScreenshotTitle);
+    // Shown as received: the box never reads its texts as a format.
+    eng::MessageBox::shared().show(kScreenshotTitle, text);
 }
 
 void FenwaWrapperListener::onAppPaused() {

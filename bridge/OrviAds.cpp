@@ -1,5 +1,6 @@
 #include "bridge/OrviAds.h"
 
+#include "bridge/HostClasses.h"
 #include "bridge/HostStaticCall.h"
 
 int OrviAds::_AdServiceID = 3;
@@ -9,23 +10,13 @@ int OrviAds::_crossInterstitialCounter = 0;
 
 namespace {
 
-constexpr const char* kAdMobBanner = "com/orvikarya/library/AdMobBannerWrapper";
-constexpr const char* kVmaxBanner = "com/orvikarya/library/VmaxBannerWrapperNoAPI";
-constexpr const char* kKidozBanner = "com/orvikarya/library/KidozBannerWrapper";
-constexpr const char* kAdMobInterstitial = "com/orvikarya/library/AdMobInterstitialAdsWrapper";
-constexpr const char* kVmaxInterstitial = "com/orvikarya/library/VmaxInterstitialWrapper";
-constexpr const char* kKidozInterstitial = "com/orvikarya/library/KidozInterstitialAdsWrapper";
-constexpr const char* kChartboost = "com/orvikarya/library/ChartboostWrapper";
-constexpr const char* kAdMobTriggered = "com/orvikarya/library/AdMobTriggeredAdsWrapper";
-constexpr const char* kVmaxVideo = "com/orvikarya/library/VmaxInterstitialVideoWrapper";
-
 // The banner wrapper of a service; null for a number with no service.
 const char* bannerClass(int service) {
     switch (service) {
-        case 0: return kAdMobBanner;
-        case 1: return kVmaxBanner;
-        case 2: return kKidozBanner;
-        case 3: return kAdMobBanner;
+        case 0: return HostClass::kAdMobBanner;
+        case 1: return HostClass::kVmaxBanner;
+        case 2: return HostClass::kKidozBanner;
+        case 3: return HostClass::kAdMobBanner;
         default: return nullptr;
     }
 }
@@ -38,8 +29,8 @@ void bannerCall(const char* method) {
 
 bool OrviAds::isBannerReady() {
     switch (_AdServiceID) {
-        case 2: return HostStaticCall::callBool(kKidozBanner, "isBannerReady");
-        case 3: return HostStaticCall::callBool(kAdMobBanner, "isBannerReady");
+        case 2: return HostStaticCall::callBool(HostClass::kKidozBanner, "isBannerReady");
+        case 3: return HostStaticCall::callBool(HostClass::kAdMobBanner, "isBannerReady");
         default: return false;
     }
 }
@@ -67,18 +58,18 @@ void OrviAds::setBannerBackdropVisible(bool visible) {
 
 void OrviAds::showCrossInterstitial() {
     const int count = _crossInterstitialCounter;
-    if (count > 0 && count % 2 == 1) HostStaticCall::callVoid(kChartboost, "showCrossInterstitial");
+    if (count > 0 && count % 2 == 1) HostStaticCall::callVoid(HostClass::kChartboost, "showCrossInterstitial");
     _crossInterstitialCounter = count + 1;
 }
 
 bool OrviAds::isInterstitialReady() {
     switch (_AdServiceID) {
-        case 0: return HostStaticCall::callBool(kAdMobInterstitial, "isInterstitialReady");
-        case 1: return HostStaticCall::callBool(kVmaxInterstitial, "isInterstitialReady");
-        case 2: return HostStaticCall::callBool(kKidozInterstitial, "isInterstitialReady");
+        case 0: return HostStaticCall::callBool(HostClass::kAdMobInterstitial, "isInterstitialReady");
+        case 1: return HostStaticCall::callBool(HostClass::kVmaxInterstitial, "isInterstitialReady");
+        case 2: return HostStaticCall::callBool(HostClass::kKidozInterstitial, "isInterstitialReady");
         case 3:
-            return HostStaticCall::callBool(kAdMobInterstitial, "isInterstitialReady") ||
-                   HostStaticCall::callBool(kKidozInterstitial, "isInterstitialReady");
+            return HostStaticCall::callBool(HostClass::kAdMobInterstitial, "isInterstitialReady") ||
+                   HostStaticCall::callBool(HostClass::kKidozInterstitial, "isInterstitialReady");
         default: return false;
     }
 }
@@ -89,26 +80,26 @@ void OrviAds::showInterstitial(bool flag) {
         return;
     }
     switch (_AdServiceID) {
-        case 0: HostStaticCall::callVoid(kAdMobInterstitial, "showInterstitialAds", {flag}); break;
-        case 1: HostStaticCall::callVoid(kVmaxInterstitial, "showInterstitial"); break;
-        case 2: HostStaticCall::callVoid(kKidozInterstitial, "showInterstitialAds", {flag}); break;
+        case 0: HostStaticCall::callVoid(HostClass::kAdMobInterstitial, "showInterstitialAds", {flag}); break;
+        case 1: HostStaticCall::callVoid(HostClass::kVmaxInterstitial, "showInterstitial"); break;
+        case 2: HostStaticCall::callVoid(HostClass::kKidozInterstitial, "showInterstitialAds", {flag}); break;
         case 3: {
             // Kidoz is asked to show without a readiness check of its own.
-            const bool adMobReady = HostStaticCall::callBool(kAdMobInterstitial, "isInterstitialReady");
-            HostStaticCall::callVoid(adMobReady ? kAdMobInterstitial : kKidozInterstitial, "showInterstitialAds", {flag});
+            const bool adMobReady = HostStaticCall::callBool(HostClass::kAdMobInterstitial, "isInterstitialReady");
+            HostStaticCall::callVoid(adMobReady ? HostClass::kAdMobInterstitial : HostClass::kKidozInterstitial, "showInterstitialAds", {flag});
             break;
         }
         default: break;
     }
 }
 
-bool OrviAds::isTriggeredAdsReady() { return HostStaticCall::callBool(kAdMobTriggered, "isTriggeredAdsReady"); }
+bool OrviAds::isTriggeredAdsReady() { return HostStaticCall::callBool(HostClass::kAdMobTriggered, "isTriggeredAdsReady"); }
 
-void OrviAds::showTriggeredAds() { HostStaticCall::callVoid(kAdMobTriggered, "showTriggeredAds"); }
+void OrviAds::showTriggeredAds() { HostStaticCall::callVoid(HostClass::kAdMobTriggered, "showTriggeredAds"); }
 
 bool OrviAds::isInterstitialVideoAvailable() {
     switch (_AdServiceID) {
-        case 1: return HostStaticCall::callBool(kVmaxVideo, "isInterstitialVideoAvailable");
+        case 1: return HostStaticCall::callBool(HostClass::kVmaxVideo, "isInterstitialVideoAvailable");
         case 0:
         case 2:
         case 3: return isInterstitialReady();
@@ -118,7 +109,7 @@ bool OrviAds::isInterstitialVideoAvailable() {
 
 void OrviAds::showInterstitialVideo() {
     if (isInterstitialVideoAvailable() && _AdServiceID == 1) {
-        HostStaticCall::callVoid(kVmaxVideo, "showInterstitialVideo");
+        HostStaticCall::callVoid(HostClass::kVmaxVideo, "showInterstitialVideo");
         return;
     }
     showInterstitial(true);

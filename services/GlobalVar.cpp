@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <random>
 #include <utility>
 
 #include "bridge/HostStaticCall.h"
 #include "bridge/HostWrappers.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/system/AppVersion.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/Random.h"
+#include "engine/system/SettingsStore.h"
+#include "engine/system/UrlOpener.h"
+#include "services/OrviAudio.h"
 
 namespace {
 
@@ -18,12 +22,25 @@ constexpr const char* kLetters[26] = {"A", "B", "C", "D", "E", "F", "G", "H", "I
 constexpr const char* kTag = "GlobalVar";
 constexpr const char* kLanguageEntry = "USER_LANG";
 
-// TEMPORARY stand-ins until the engine's shared random engine and settings store land.
-int drawInclusive(int low, int high) {
-    static std::mt19937 engine;
-    return std::uniform_int_distribution<int>(low, high)(engine);
+int drawInclusive(int low, int high) { return eng::Random::uniform(low, high); }
+
+eng::Label::Ptr copyLabel(const eng::Label::Ptr& label) {
+    const eng::FontConfig& font = label->getFontConfig();
+    const std::string& systemFont = label->getSystemFontName();
+    auto copy = systemFont.empty()
+                    ? eng::Label::createWithTTF(label->getString(), font.fontFilePath, font.fontSize,
+                                                label->getDimensions(), label->getHorizontalAlignment(),
+                                                label->getVerticalAlignment())
+                    : eng::Label::createWithSystemFont(label->getString(), systemFont, font.fontSize,
+                                                       label->getDimensions(), label->getHorizontalAlignment(),
+                                                       label->getVerticalAlignment());
+    copy->setColor(label->getColor());
+    copy->setTextColor(label->getTextColor());
+    copy->setPosition(label->getPosition());
+    copy->setOverflow(label->getOverflow());
+    copy->setTag(label->getTag());
+    return copy;
 }
-int storedLanguage = 0;
 
 }  // namespace
 
@@ -43,15 +60,20 @@ void GlobalVar::resetForTests() {
 }
 
 int GlobalVar::getLanguage() {
-    (void)kLanguageEntry;
-    language = storedLanguage;
+    language = eng::SettingsStore::shared().getInt(kLanguageEntry, 0);
     return language;
 }
 
 void GlobalVar::setLanguage(int value) {
     language = value;
-    storedLanguage = value;
+    eng::SettingsStore::shared().setInt(kLanguageEntry, value);
 }
+
+void GlobalVar::setLabelWithValue(const eng::Label::Ptr& label, int value, int width) {
+    if (const auto text = labelValueText(value, width)) label->setString(*text);
+}
+
+void GlobalVar::setLabelTimer(const eng::Label::Ptr& label, int seconds) { label->setString(labelTimerText(seconds)); }
 
 std::optional<std::string> GlobalVar::labelValueText(int value, int width) {
     if (width < 1 || width > 6) return std::nullopt;
@@ -143,6 +165,11 @@ void GlobalVar::addChildNodeToButton(const eng::Sprite::Ptr& sprite, const eng::
     addChildNodeToButton(sprite, copySprite(sprite), copySprite(sprite), button, keepPlace, dx, dy);
 }
 
+void GlobalVar::addChildNodeToButton(const eng::Label::Ptr& label, const eng::MenuItemSprite::Ptr& button,
+                                     bool keepPlace, float dx, float dy) {
+    addChildNodeToButton(label, copyLabel(label), copyLabel(label), button, keepPlace, dx, dy);
+}
+
 eng::Rect GlobalVar::cloneBoundingBoxWithScale(const eng::Node::Ptr& node, float scale) {
     return cloneBoundingBoxWithScale(node, scale, scale, 0, 0);
 }
@@ -229,8 +256,14 @@ void GlobalVar::jniShareApp() {
     HostStaticCall::callVoid("com/orvikarya/wrapper/FenwaWrapper", "shareText", {text});
 }
 
-// TEMPORARY until the engine's checked web-address opener, version text and
-// sound player land.
-void GlobalVar::jniShowUrl(const char*) {}
-std::string GlobalVar::jniGetVersion() { return ""; }
-void GlobalVar::jniExitApp() { eng::Director::getInstance().end(); }
+void GlobalVar::jniShowUrl(const char* address) {
+    // The opener lets only http and https addresses out, and never through a shell.
+    eng::UrlOpener::shared().open(address ? address : "");
+}
+
+std::string GlobalVar::jniGetVersion() { return eng::AppVersion::text(); }
+
+void GlobalVar::jniExitApp() {
+    OrviAudio::end();
+    eng::Director::getInstance().end();
+}

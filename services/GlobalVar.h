@@ -8,6 +8,7 @@
 #include "engine/core/MenuItem.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
+#include "engine/media/Label.h"
 
 // What several scenes share: screen metrics, the language, the hand-over
 // from a game to the results screen, and helpers for layout, labels and
@@ -24,6 +25,7 @@ public:
     static int resultsScore;
     static int resultsStar;
 
+    // Kept in the plain "USER_LANG" entry of the stored settings.
     static int getLanguage();
     static void setLanguage(int value);
 
@@ -32,6 +34,9 @@ public:
     // outside 1..6), and minutes:seconds with a leading zero for 9 or less.
     static std::optional<std::string> labelValueText(int value, int width);
     static std::string labelTimerText(int seconds);
+    // A width outside 1..6 leaves the text as it is.
+    static void setLabelWithValue(const eng::Label::Ptr& label, int value, int width);
+    static void setLabelTimer(const eng::Label::Ptr& label, int seconds);
 
     // Moves the node so that it stays in place on screen (unless rotated).
     static void setAnchor(const eng::Node::Ptr& node, eng::Vec2 anchor);
@@ -46,6 +51,10 @@ public:
                                      const eng::Node::Ptr& disabledCopy, const eng::MenuItemSprite::Ptr& button,
                                      bool keepPlace, float dx, float dy);
     static void addChildNodeToButton(const eng::Sprite::Ptr& sprite, const eng::MenuItemSprite::Ptr& button,
+                                     bool keepPlace, float dx, float dy);
+    // The copies take the label's text, font, box, alignment, colours,
+    // position, overflow and tag.
+    static void addChildNodeToButton(const eng::Label::Ptr& label, const eng::MenuItemSprite::Ptr& button,
                                      bool keepPlace, float dx, float dy);
 
     static eng::Rect cloneBoundingBoxWithScale(const eng::Node::Ptr& node, float scale);
@@ -66,6 +75,7 @@ public:
     static void jniShowMail();
     static void jniShowRate();
     static void jniShowMore();
+    // Shuts the sound player down, then ends the engine.
     static void jniExitApp();
     static bool jniIsTablet();
     // Refuses a name holding "/", "\" or "..".

@@ -1,11 +1,13 @@
 #include "services/OrviAudio.h"
 
+#include "bridge/HostClasses.h"
+#include "services/OrviRes.h"
+
 #include <rapidjson/document.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -15,6 +17,7 @@
 #include "engine/core/actions/Sequence.h"
 #include "bridge/HostStaticCall.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/SettingsStore.h"
 #include "engine/system/SoundPlayer.h"
 #include "services/GlobalVar.h"
 
@@ -24,7 +27,6 @@ constexpr const char* kTag = "OrviAudio";
 constexpr const char* kEffectKey = "EFFECT";
 constexpr const char* kMusicKey = "MUSIC";
 constexpr const char* kVoicesFolder = "sfx/voices_id";
-constexpr const char* kHostClass = "com/orvikarya/wrapper/FenwaWrapper";
 // The player takes paths of at most this many characters.
 constexpr std::size_t kMaxPath = 1023;
 // The first float above every int.
@@ -41,18 +43,11 @@ bool fileExists(const std::string& path) {
 
 eng::SoundPlayer& player() { return eng::SoundPlayer::shared(); }
 
-// TEMPORARY stand-ins until the resources path and the settings store land;
-// each is the one place to wire.
-std::string resourcesPath() { return ""; }
-std::map<std::string, bool>& storedSwitches() {
-    static std::map<std::string, bool> switches;
-    return switches;
-}
-bool loadSwitch(const char* key) {
-    const auto it = storedSwitches().find(key);
-    return it == storedSwitches().end() ? true : it->second;
-}
-void saveSwitch(const char* key, bool on) { storedSwitches()[key] = on; }
+std::string resourcesPath() { return OrviRes::getResourcesPath(); }
+
+// Plain entries of the engine's store, on until switched off.
+bool loadSwitch(const char* key) { return eng::SettingsStore::shared().getBool(key, true); }
+void saveSwitch(const char* key, bool on) { eng::SettingsStore::shared().setBool(key, on); }
 
 }  // namespace
 
@@ -74,7 +69,6 @@ void OrviAudio::resetStatics() {
     _arrMelody.clear();
     _idxArrMelody = 0;
     _EffectsID.clear();
-    storedSwitches().clear();
 }
 
 bool OrviAudio::isEffectEnabled() { return loadSwitch(kEffectKey); }
@@ -233,7 +227,7 @@ void OrviAudio::playButtonEffect() {
 }
 
 float OrviAudio::getDuration(const std::string& name, float /*ignored*/) {
-    return HostStaticCall::callFloat(kHostClass, "getSoundDuration", {getFullPath(name)});
+    return HostStaticCall::callFloat(HostClass::kFenwa, "getSoundDuration", {getFullPath(name)});
 }
 
 int playEffect(const std::string& name, bool loop, bool raw) {

@@ -26,7 +26,7 @@ public:
     static int _idxArrMelody;
     static std::vector<int> _EffectsID;
 
-    // Back to the values at load (tests).
+    // Back to the values at load (tests); the switches stay in the store.
     static void resetStatics();
 
     // Switches, kept in the stored settings; true when absent.

@@ -59,7 +59,11 @@ void OrviDB::setStartModule(int module) {
     const std::string d = name("start_d%d", module);
     const std::string m = name("start_m%d", module);
     const std::string y = name("start_y%d", module);
-    if (read(d) != 0 || read(m) != 0 || read(y) != 0) return;
+    // All three are read, so a record from before encoding is carried over whole.
+    const int day = read(d);
+    const int month = read(m);
+    const int year = read(y);
+    if (day != 0 || month != 0 || year != 0) return;
     const Date date = today();
     write(d, date.day);
     write(m, date.month);
@@ -78,6 +82,9 @@ void OrviDB::setLengthModule(int module, int seconds) {
     const std::string h = name("length_h%d", module);
     const std::string m = name("length_m%d", module);
     const std::string s = name("length_s%d", module);
+    const int hoursSum = read(h);
+    const int minutesSum = read(m);
+    const int secondsSum = read(s);
     int minutes = seconds / 60;
     const int rest = seconds % 60;
     int hours = 0;
@@ -86,9 +93,9 @@ void OrviDB::setLengthModule(int module, int seconds) {
         hours = minutes / 60;
         minutes %= 60;
     }
-    write(h, read(h) + hours);
-    write(m, read(m) + minutes);
-    write(s, read(s) + rest);
+    write(h, saturatingAdd(hoursSum, hours));
+    write(m, saturatingAdd(minutesSum, minutes));
+    write(s, saturatingAdd(secondsSum, rest));
 }
 
 std::string OrviDB::getLengthModule(int module) {

@@ -2,19 +2,21 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/Random.h"
+#include "engine/system/SettingsStore.h"
 #include "kal_fallback_key.h"
-#include <map>
-#include <random>
 
 namespace {
 
@@ -46,20 +48,23 @@ std::string formatted(const char* format, double value) {
     return buffer;
 }
 
-// Engine seams: the typed settings store and the shared random engine.
-// TEMPORARY in-process stand-ins until the engine's store lands.
-std::map<std::string, std::string>& tempStrings() { static std::map<std::string, std::string> m; return m; }
-std::string storedString(const std::string& name, std::string def) {
-    auto it = tempStrings().find(name);
-    return it == tempStrings().end() ? def : it->second;
-}
-void storeString(const std::string& name, const std::string& value) { tempStrings()[name] = value; }
-int storedInt(const std::string&, int def) { return def; }
-bool storedBool(const std::string&, bool def) { return def; }
-float storedFloat(const std::string&, float def) { return def; }
-int drawInclusive(int low, int high) {
-    static std::mt19937 engine;
-    return std::uniform_int_distribution<int>(low, high)(engine);
+eng::SettingsStore& store() { return eng::SettingsStore::shared(); }
+
+std::string storedString(const std::string& name, std::string def) { return store().getString(name, def); }
+void storeString(const std::string& name, const std::string& value) { store().setString(name, value); }
+int storedInt(const std::string& name, int def) { return store().getInt(name, def); }
+bool storedBool(const std::string& name, bool def) { return store().getBool(name, def); }
+float storedFloat(const std::string& name, float def) { return store().getFloat(name, def); }
+
+// A store whose file lies under the system's temporary directory is a test's own.
+bool isTemporaryStore(const std::string& path) {
+    std::error_code error;
+    const auto temp = std::filesystem::weakly_canonical(std::filesystem::temp_directory_path(error), error);
+    if (error || path.empty()) return false;
+    const auto file = std::filesystem::weakly_canonical(path, error);
+    if (error) return false;
+    const auto [end, rest] = std::mismatch(temp.begin(), temp.end(), file.begin(), file.end());
+    return end == temp.end() && rest != file.end();
 }
 
 }  // namespace
@@ -71,7 +76,12 @@ void OrviUserData::init() { _setSuperKey(); }
 
 void OrviUserData::resetForTests() {
     _raw.clear();
-    tempStrings().clear();
+    // Only a test's own store is emptied; a stray call never wipes real settings.
+    const std::string path = store().path();
+    if (!isTemporaryStore(path)) return;
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    store().open(path);
 }
 
 void OrviUserData::_setKey() { _raw = KAL_FALLBACK_KEY; }
@@ -125,7 +135,7 @@ bool OrviUserData::_checkSuperKey() {
 }
 
 char OrviUserData::randomSeparator() {
-    return _alphabets[static_cast<std::size_t>(drawInclusive(0, kSeparatorChoices - 1))];
+    return _alphabets[static_cast<std::size_t>(eng::Random::uniform(0, kSeparatorChoices - 1))];
 }
 
 std::string OrviUserData::_EncryptString(std::string text, bool fixedSeparator) {

@@ -43,7 +43,8 @@ public:
     static float _DecryptFloat(std::string text);
     static bool _DecryptBool(std::string text);
 
-    // Back to the state at load: no key.
+    // Back to the state at load: no key. A settings store kept under the
+    // system's temporary directory (a test's) is emptied as well.
     static void resetForTests();
 
     static std::string _raw;

@@ -20,6 +20,6 @@ PlayEffect::Ptr PlayEffect::clone() const { return create(name_, loop_, raw_); }
 PlayEffect::Ptr PlayEffect::reverse() const { return create(name_, loop_, raw_); }
 
 void PlayEffect::execute() {
-    // The id is not kept: nothing stops a sound started this way.
+    // The id is not kept: only stopping all effects stops this sound.
     ::playEffect(name_, loop_, raw_);
 }

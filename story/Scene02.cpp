@@ -62,7 +62,7 @@ constexpr PagePicture kPictures[] = {
     {"Scene02/RadenTanganKiriScene2.png", {275.6f, 252.8f}, {0.1f, 0.1f}},
     {"Scene02/RadenBahuKiriScene2.png", {205.4f, 329.2f}, {0.2f, 0.8f}},
     {"Scene02/RadenBadanScene2.png", {222, 205}},
-    {"Scene02/RadenKepalaScene2.png", {252, 392}},  // re-anchored by init
+    {"Scene02/RadenKepalaScene2.png", {252, 392}, {0.3f, 0.36f}, -1, true},
     {"Scene02/RadenTanganKananScene2.png", {323.6f, 248.2f}, {0.4f, 0.1f}},
     {"Scene02/RadenBahuKananScene2.png", {241.4f, 321.2f}, {0.2f, 0.8f}},
     {"Scene02/SuratiBahuKananScene2.png", {681.4f, 581}, {0.7f, 0.9f}},
@@ -76,7 +76,7 @@ constexpr PagePicture kPictures[] = {
     {"Scene02/TerataiScene2.png", {474, 265}},
     {"Scene02/KodokScene2.png", {468, 283}},
     {"Scene02/ForegroundDaunScene2.png", {90, 83}},
-    {"Scene02/DaunSungaiScene2.png", {813, 293}},  // re-anchored by init
+    {"Scene02/DaunSungaiScene2.png", {813, 293}, {0.5f, 0.06f}, -1, true},
     {"Scene02/KapalKulitJerukScene2.png", {848, 204}},
     {nullptr, {68, 302}, {0.5f, 0.5f}, kDragonflySheet},
 };
@@ -122,15 +122,6 @@ Scene02::Scene02() : StoryPage(kPage) {}
 eng::Scene::Ptr Scene02::scene() { return makeScene<Scene02>(); }
 
 const StoryPageData& Scene02::pageData() { return kPage; }
-
-bool Scene02::init() {
-    if (!StoryPage::init()) return false;
-    // Pivots near the leaf's stem and the prince's neck; no frame has run
-    // yet, so the pictures still stand where the table put them.
-    setAnchor(picture(kRiverLeaf), {0.5f, 0.06f});
-    setAnchor(picture(kRadenHead), {0.3f, 0.36f});
-    return true;
-}
 
 void Scene02::playObject(int index) { (this->*kAnimations[static_cast<std::size_t>(index)])(); }
 

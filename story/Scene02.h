@@ -10,8 +10,6 @@ public:
     static eng::Scene::Ptr scene();
     static const StoryPageData& pageData();
 
-    bool init() override;
-
     void sIkan();
     void sKatak();
     void sCapung();

@@ -5,6 +5,8 @@
 #include "story/Scene01.h"
 #include "story/Scene02.h"
 #include "story/Scene03.h"
+#include "story/Scene04.h"
+#include "story/Scene06.h"
 #include "story/StoryPageData.h"
 
 namespace {
@@ -21,6 +23,8 @@ void fill(Links& links) {
     links.pages[1] = &Scene01::scene;
     links.pages[2] = &Scene02::scene;
     links.pages[3] = &Scene03::scene;
+    links.pages[4] = &Scene04::scene;
+    links.pages[6] = &Scene06::scene;
 }
 
 Links& links() {

@@ -70,7 +70,10 @@ bool StoryPage::init() {
     // A plain anchor change after the position: the anchor point sits there.
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         pictures[i]->setPosition(data_.pictures[i].position);
-        pictures[i]->setAnchorPoint(data_.pictures[i].anchor);
+        if (!data_.pictures[i].keepsPicture) pictures[i]->setAnchorPoint(data_.pictures[i].anchor);
+    }
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (data_.pictures[i].keepsPicture) setAnchor(pictures[i], data_.pictures[i].anchor);
     }
     const auto& places = narrationPlaces(CustomVar::showNaration);
     narrationPanel->setPosition(places[0]);
@@ -212,6 +215,8 @@ void StoryPage::sVoice() {
 void StoryPage::readLine(int line) {
     if (!CustomVar::playVoice) return;
     setLineColours(line);
+    // A page's unused line has no clip: it only colours.
+    if (line >= data_.lines) return;
     const char* clip = data_.clips[static_cast<std::size_t>(line)];
     voiceId[static_cast<std::size_t>(line)] = OrviAudio::playEffect(clip ? clip : "", 1.0f, false, false);
 }

@@ -24,6 +24,9 @@ struct PagePicture {
     eng::Vec2 position;
     eng::Vec2 anchor{0.5f, 0.5f};
     int sheet = -1;
+    // The position is the centre's: the anchor is moved to without moving the
+    // picture (setAnchor), after every part is placed.
+    bool keepsPicture = false;
 };
 
 // A touchable object in touch order: its name and hit rectangle.

@@ -20,7 +20,9 @@ Log::Sink& observerSlot() {
     return s;
 }
 
-const char* priorityLetter(LogPriority p) {
+}  // namespace
+
+const char* Log::priorityLetter(LogPriority p) {
     switch (p) {
         case LogPriority::Verbose: return "V";
         case LogPriority::Debug: return "D";
@@ -30,8 +32,6 @@ const char* priorityLetter(LogPriority p) {
     }
     return "?";
 }
-
-}  // namespace
 
 void Log::write(LogPriority priority, const char* tag, const char* format, ...) {
     va_list args;

@@ -22,6 +22,8 @@ public:
     static Sink setSink(Sink sink);
     // Extra observer that sees every line as well (the automation trace).
     static void setObserver(Sink observer);
+    // "V", "D", "I", "W" or "E", as lines on stderr begin.
+    static const char* priorityLetter(LogPriority priority);
 };
 
 }  // namespace eng

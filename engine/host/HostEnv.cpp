@@ -48,6 +48,7 @@ void HostEnv::deleteLocalRef(HostRef ref) { objects_.erase(static_cast<std::uint
 
 HostValue HostEnv::call(HostRef classRef, const HostMethodId& method, const std::vector<HostValue>& args) {
     if (!method || !method->body || objects_.count(static_cast<std::uint32_t>(classRef)) == 0) return {};
+    runtime_.notifyCall({method->classPath.c_str(), method->name.c_str(), method->signature.c_str(), true, this, &args});
     return method->body(*this, args);
 }
 

@@ -30,4 +30,18 @@ HostEnv* HostRuntime::currentEnv() {
     return env.get();
 }
 
+void HostRuntime::setCallObserver(CallObserver observer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    observer_ = std::move(observer);
+}
+
+void HostRuntime::notifyCall(const HostCallNotice& notice) const {
+    CallObserver observer;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        observer = observer_;
+    }
+    if (observer) observer(notice);
+}
+
 }  // namespace eng

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
+#include "engine/automation/Automation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -32,6 +34,14 @@ int AppRunner::run(Application& app, int argc, char** argv) {
 
 int AppRunner::run(Application& app, const RunOptions& options) {
     if (!options.resources.empty()) FileUtils::getInstance().setResourceRoot(options.resources);
+    std::optional<Automation> automation;
+    if (options.automated()) {
+        std::string error;
+        if (!automation.emplace(options).start(error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
     app.initGLContextAttrs();
     GLView::Config config;
     config.width = options.width;
@@ -59,14 +69,20 @@ int AppRunner::run(Application& app, const RunOptions& options) {
         const auto& shots = options.screenshots;
         while (!director.isEnding()) {
             if (!view->pollEvents()) break;
-            if (!director.isAnimating()) {
+            if (automation) automation->beforeStep();
+            const double interval = director.getAnimationInterval();
+            if (director.isAnimating()) {
+                director.step(interval);
+            } else if (automation) {
+                // Stopped: nothing steps, but scripted time goes on so later input still comes.
+                director.step(interval);
+                Clock::shared().advance(interval);
+            } else {
                 // Stopped: nothing steps or draws, but host tasks and window events still get through.
                 director.getTaskQueue().waitAndDrain(std::chrono::milliseconds(50));
                 deadline = WallClock::now();
                 continue;
             }
-            const double interval = director.getAnimationInterval();
-            director.step(interval);
             renderer.drawFrame();
             const double now = Clock::shared().now();
             for (; nextShot < shots.size() && now + 1e-9 >= shots[nextShot].first; ++nextShot) {
@@ -74,6 +90,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
                 ENG_LOGI("AppRunner", "screenshot %s at %.3f s%s", shots[nextShot].second.c_str(), now,
                          ok ? "" : " failed");
             }
+            if (automation) automation->afterDraw();
             view->swapBuffers();
             if (options.quitAfter && now + 1e-9 >= *options.quitAfter) director.end();
             if (!view->isHeadless()) {
@@ -84,6 +101,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
                 std::this_thread::sleep_until(deadline);
             }
         }
+        if (automation) automation->finish();
         // Scenes go while the context can still free their textures.
         director.reset();
     }

@@ -14,6 +14,24 @@ bool parseSeconds(const std::string& s, double& out) {
     return end && *end == '\0' && out >= 0;
 }
 
+// "SECONDS:PATH" for timed files.
+bool parseTimedPath(const std::string& option, const std::string& v, std::vector<std::pair<double, std::string>>& out,
+                    std::string& error) {
+    const std::size_t colon = v.find(':');
+    double s = 0;
+    if (colon == std::string::npos || colon + 1 == v.size() || !parseSeconds(v.substr(0, colon), s)) {
+        error = option + ": expected SECONDS:PATH, got " + v;
+        return false;
+    }
+    out.emplace_back(s, v.substr(colon + 1));
+    return true;
+}
+
+template <typename T>
+void sortByTime(std::vector<T>& items, double T::*time) {
+    std::stable_sort(items.begin(), items.end(), [time](const T& x, const T& y) { return x.*time < y.*time; });
+}
+
 }  // namespace
 
 const char* RunOptions::usage() {
@@ -21,6 +39,11 @@ const char* RunOptions::usage() {
            "  --headless               draw offscreen, no window\n"
            "  --quit-after SECONDS     end after this much engine time\n"
            "  --screenshot SECONDS:PATH  write the frame at that engine time as PNG (repeatable)\n"
+           "  --script FILE            scripted input, one \"SECONDS EVENT\" a line\n"
+           "  --at SECONDS:EVENT       one scripted input (repeatable); EVENT is \"touch X Y\",\n"
+           "                           \"touch X Y move X2 Y2\", \"key back\", \"background\" or \"foreground\"\n"
+           "  --trace FILE             write every event with its engine time to FILE\n"
+           "  --dump SECONDS:FILE      write the running scene's node tree as JSON (repeatable)\n"
            "  --resources DIR          resource root\n"
            "  --size WxH               window size in pixels (default 1152x864)\n"
            "  --help                   this text\n";
@@ -35,7 +58,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
-        } else if (a == "--quit-after" || a == "--screenshot" || a == "--resources" || a == "--size") {
+        } else if (a == "--quit-after" || a == "--screenshot" || a == "--resources" || a == "--size" ||
+                   a == "--script" || a == "--at" || a == "--trace" || a == "--dump") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return std::nullopt;
@@ -48,14 +72,19 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                     return std::nullopt;
                 }
                 o.quitAfter = s;
-            } else if (a == "--screenshot") {
-                const std::size_t colon = v.find(':');
-                double s = 0;
-                if (colon == std::string::npos || colon + 1 == v.size() || !parseSeconds(v.substr(0, colon), s)) {
-                    error = "--screenshot: expected SECONDS:PATH, got " + v;
+            } else if (a == "--screenshot" || a == "--dump") {
+                if (!parseTimedPath(a, v, a == "--dump" ? o.dumps : o.screenshots, error)) return std::nullopt;
+            } else if (a == "--script") {
+                if (!InputScript::parseFile(v, o.inputs, error)) return std::nullopt;
+            } else if (a == "--at") {
+                auto input = InputScript::parseLine(v, error);
+                if (!input) {
+                    error = "--at: " + error;
                     return std::nullopt;
                 }
-                o.screenshots.emplace_back(s, v.substr(colon + 1));
+                o.inputs.push_back(*input);
+            } else if (a == "--trace") {
+                o.trace = v;
             } else if (a == "--resources") {
                 o.resources = v;
             } else {
@@ -73,8 +102,10 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    std::stable_sort(o.screenshots.begin(), o.screenshots.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    using Timed = std::pair<double, std::string>;
+    sortByTime(o.screenshots, &Timed::first);
+    sortByTime(o.dumps, &Timed::first);
+    sortByTime(o.inputs, &ScriptedInput::time);
     return o;
 }
 

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/automation/InputScript.h"
+
 namespace eng {
 
 // Command-line options of the app's executable, for automation.
@@ -11,10 +13,17 @@ struct RunOptions {
     bool headless = false;
     std::optional<double> quitAfter;                        // engine-clock seconds
     std::vector<std::pair<double, std::string>> screenshots;  // (engine-clock seconds, PNG path), by time
+    std::vector<ScriptedInput> inputs;                      // from --script and --at, by time
+    std::string trace;                                      // event trace file
+    std::vector<std::pair<double, std::string>> dumps;      // (engine-clock seconds, JSON path), by time
     std::string resources;
     int width = 1152;
     int height = 864;
     bool help = false;
+
+    // Scripted input, a trace or a dump: the clock then also runs while the
+    // frame loop is stopped, so scripted times are reached.
+    bool automated() const { return !inputs.empty() || !trace.empty() || !dumps.empty(); }
 
     // Empty with a message in `error` on a bad option.
     static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -17,8 +17,10 @@ SoundPlayer& SoundPlayer::shared() {
     return *player;
 }
 
-void SoundPlayer::install(std::unique_ptr<SoundPlayer> player) {
+std::unique_ptr<SoundPlayer> SoundPlayer::install(std::unique_ptr<SoundPlayer> player) {
+    std::unique_ptr<SoundPlayer> previous = std::move(slot());
     slot() = std::move(player);
+    return previous;
 }
 
 SoundPlayer::EffectId SoundPlayer::issueEffectId() {

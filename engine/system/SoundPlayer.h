@@ -21,8 +21,9 @@ public:
 
     // The installed backend; the SDL one unless something else was installed.
     static SoundPlayer& shared();
-    // Replaces the shared backend (null brings back the default).
-    static void install(std::unique_ptr<SoundPlayer> player);
+    // Replaces the shared backend (null brings back the default) and hands
+    // back the one it replaces, so a wrapper can take it over.
+    static std::unique_ptr<SoundPlayer> install(std::unique_ptr<SoundPlayer> player);
 
     virtual ~SoundPlayer() = default;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Layer.h"
+#include "engine/media/GLView.h"
 #include "engine/system/FileUtils.h"
 #include "engine/system/RecordingSoundPlayer.h"
 #include "engine/system/SettingsStore.h"
@@ -90,6 +91,22 @@ TEST_F(StoryAppTest, LaunchSetsTheLoopTheSoundLimitAndRunsTheFirstScene) {
     EXPECT_EQ(eng::Director::getInstance().getView().getViewport(), (eng::Rect{0, 0, 1152, 864}));
 }
 
+TEST_F(StoryAppTest, ContextAttributesAndWindowTitle) {
+    eng::GLView::setGLContextAttrs(eng::GLContextAttrs{5, 6, 5, 0, 16, 0});
+    app_.initGLContextAttrs();
+    const eng::GLContextAttrs attrs = eng::GLView::getGLContextAttrs();
+    EXPECT_EQ((std::vector<int>{attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits,
+                                attrs.stencilBits}),
+              (std::vector<int>{8, 8, 8, 8, 24, 8}));
+
+    eng::GLView::Config config;
+    config.headless = true;
+    auto view = eng::GLView::open(config);
+    ASSERT_NE(view, nullptr) << "no offscreen window";
+    launchWithWindow(1152, 864);
+    EXPECT_EQ(view->getTitle(), "Lumo Vomberka");
+}
+
 TEST_F(StoryAppTest, MissingFirstSceneIsLoggedAndEndsTheEngine) {
     StoryApp::setFirstSceneFactory([] { return eng::Scene::Ptr(); });
     launchWithWindow(1152, 864);
@@ -127,16 +144,23 @@ TEST_F(StoryAppTest, ForegroundResumesOnlyWhatIsSwitchedOn) {
 }
 
 TEST(StoryAppLoad, SecondLoadKeepsTheFirstObject) {
-    std::vector<std::string> lines;
-    eng::Log::setSink([&](eng::LogPriority, const std::string&, const std::string& m) { lines.push_back(m); });
+    struct Line {
+        eng::LogPriority priority;
+        std::string tag, text;
+    };
+    std::vector<Line> lines;
+    eng::Log::setSink([&](eng::LogPriority p, const std::string& tag, const std::string& m) { lines.push_back({p, tag, m}); });
     storyAppLibraryLoad(nullptr);
     StoryApp* first = storyAppInstance();
     ASSERT_NE(first, nullptr);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].priority, eng::LogPriority::Debug);
+    EXPECT_EQ(lines[0].tag, "main");
     storyAppLibraryLoad(nullptr);
     EXPECT_EQ(storyAppInstance(), first);
     eng::Log::setSink({});
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("keeping"), std::string::npos);
+    EXPECT_NE(lines.back().text.find("keeping"), std::string::npos);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/system/RecordingSoundPlayer.h"
+#include "engine/system/RecordingUrlOpener.h"
+#include "engine/system/SettingsStore.h"
 #include "services/GlobalVar.h"
 #include "tests/services/ServicesStore.h"
 
@@ -26,6 +31,49 @@ protected:
     }
     std::shared_ptr<eng::RecordingHost> host;
 };
+
+// Each pass-through shortcut reaches its own host method with its arguments
+// in order and hands the answer back unchanged.
+TEST_F(GlobalVarHostTest, ShortcutsPassThroughToTheirHostMethods) {
+    const struct {
+        const char* method;
+        std::string signature;
+        std::vector<std::string> args;
+        std::function<std::string()> call;
+        std::string result;
+    } rows[] = {
+        {"showMail", "()V", {}, [] { GlobalVar::jniShowMail(); return ""; }, ""},
+        {"showRate", "()V", {}, [] { GlobalVar::jniShowRate(); return ""; }, ""},
+        {"showMore", "()V", {}, [] { GlobalVar::jniShowMore(); return ""; }, ""},
+        {"isTablet", "()Z", {}, [] { return std::to_string(GlobalVar::jniIsTablet()); }, "1"},
+        {"openOtherApp", "(" + kText + ")V", {"com.lain"}, [] { GlobalVar::jniOpenOtherApps("com.lain"); return ""; }, ""},
+        {"showToast", "(" + kText + "I)V", {"Halo", "1"}, [] { GlobalVar::jniDisplayToast("Halo", 1); return ""; }, ""},
+        {"showLoadingDialog", "(" + kText + kText + ")V", {"Judul", "Tunggu"},
+         [] { GlobalVar::jniShowLoadingDialog("Judul", "Tunggu"); return ""; }, ""},
+        {"hideLoadingDialog", "()V", {}, [] { GlobalVar::jniHideLoadingDialog(); return ""; }, ""},
+        {"getDeviceCapabilityCode", "()I", {}, [] { return std::to_string(GlobalVar::jniGetDeviceCapabilityCode()); }, "2"},
+        {"hasInternetAccess", "()Z", {}, [] { return std::to_string(GlobalVar::jniHasInternet()); }, "1"},
+        {"getUUID", "()" + kText, {}, [] { return GlobalVar::jniGetUUID(); }, "uuid-1"},
+        {"getCountry", "()" + kText, {}, [] { return GlobalVar::jniGetCountry(); }, "ID"},
+        {"getStringFromURL", "(" + kText + ")" + kText, {"http://contoh.id"},
+         [] { return GlobalVar::jniGetStringFromURL("http://contoh.id"); }, "isi"},
+        {"getPackageName", "()" + kText, {}, [] { return GlobalVar::jniGetPackageName(); }, "com.cerita"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.method);
+        host = eng::RecordingHost::install();
+        const char kind = row.signature.back();
+        const eng::HostMethodBody answer = kind == 'Z'   ? eng::RecordingHost::returnsBoolean(1)
+                                           : kind == 'I' ? eng::RecordingHost::returnsInt(2)
+                                           : kind == ';' ? eng::RecordingHost::returnsText(row.result)
+                                                         : eng::HostMethodBody{};
+        host->add(kFenwa, row.method, row.signature, answer);
+        EXPECT_EQ(row.call(), row.result);
+        const auto calls = host->calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].args, row.args);
+    }
+}
 
 TEST_F(GlobalVarHostTest, ScreenshotNameIsAppendedToTheWritableDirectory) {
     host->add(kFenwa, "copyFileToSD", "(" + kText + kText + ")V");
@@ -76,7 +124,50 @@ TEST_F(GlobalVarHostTest, AnswersPassThroughAndNameAsksNothing) {
     host->clearCalls();
     EXPECT_EQ(GlobalVar::jniGetName(), "");
     EXPECT_EQ(GlobalVar::jniGetUUID(), "");  // missing method: the empty text
+    EXPECT_NE(GlobalVar::jniGetVersion(), "");
     EXPECT_TRUE(host->calls().empty());
+}
+
+TEST_F(GlobalVarHostTest, LanguageIsThePlainUserLangEntry) {
+    EXPECT_EQ(GlobalVar::getLanguage(), 0);
+    eng::SettingsStore::shared().setInt("USER_LANG", 1);
+    EXPECT_EQ(GlobalVar::getLanguage(), 1);
+    EXPECT_EQ(GlobalVar::language, 1);
+    GlobalVar::setLanguage(0);
+    reopenStore();
+    EXPECT_EQ(eng::SettingsStore::shared().getInt("USER_LANG", 9), 0);
+    GlobalVar::language = 1;
+    EXPECT_EQ(GlobalVar::getLanguage(), 0);
+}
+
+TEST_F(GlobalVarHostTest, OnlyWebAddressesReachTheOpener) {
+    auto& opener = eng::RecordingUrlOpener::install();
+    GlobalVar::jniShowFB();
+    GlobalVar::jniShowInstagram();
+    GlobalVar::jniShowTwitter();
+    GlobalVar::jniShowGooglePlus();
+    GlobalVar::jniShowUrl("http://contoh.id/cerita?a=1&b=2");
+    const char* const refused[] = {"file:///etc/passwd", "-h http://contoh.id", "javascript:alert(1)",
+                                   "http://contoh.id/\nrm -rf", "mailto:a@contoh.id", "", nullptr};
+    for (const char* address : refused) GlobalVar::jniShowUrl(address);
+    std::vector<std::string> opened;
+    for (const auto& o : opener.opened()) opened.push_back(o.url);
+    EXPECT_EQ(opened, (std::vector<std::string>{GlobalVar::kFacebookUrl, GlobalVar::kInstagramUrl, GlobalVar::kTwitterUrl,
+                                                GlobalVar::kGooglePlusUrl, "http://contoh.id/cerita?a=1&b=2"}));
+    eng::UrlOpener::install(nullptr);
+}
+
+TEST_F(GlobalVarHostTest, ExitShutsTheSoundDownAndEndsTheEngine) {
+    eng::Director::getInstance().reset();
+    auto& sound = eng::RecordingSoundPlayer::install();
+    sound.playBackgroundMusic("sfx/theme.ogg", true);
+    GlobalVar::jniExitApp();
+    EXPECT_EQ(sound.callsNamed("end").size(), 1u);
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
+    EXPECT_TRUE(eng::Director::getInstance().isEnding());
+    EXPECT_TRUE(host->calls().empty());
+    eng::SoundPlayer::install(nullptr);
+    eng::Director::getInstance().reset();
 }
 
 }  // namespace

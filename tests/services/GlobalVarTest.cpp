@@ -10,6 +10,7 @@
 #include "engine/core/MenuItem.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Texture.h"
+#include "engine/media/Label.h"
 #include "services/GlobalVar.h"
 #include "tests/support/EngineTest.h"
 
@@ -105,6 +106,66 @@ TEST_F(GlobalVarTest, SpriteOnButtonIsCopiedToEveryImage) {
     auto other = eng::MenuItemSprite::create(image(), image(), image());
     GlobalVar::addChildNodeToButton(eng::Sprite::createWithTexture(texture), other, false, 1, -1);
     EXPECT_EQ(other->getSelectedImage()->getChildren().front()->getPosition(), Vec2(5, 1));
+}
+
+TEST_F(GlobalVarTest, LabelOnButtonIsCopiedToEveryImage) {
+    auto texture = std::make_shared<eng::Texture>(8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 255));
+    auto image = [&] { return eng::Sprite::createWithTexture(texture); };
+    const std::string font = eng::Label::getSystemFontFallback();
+    struct Case {
+        const char* label;
+        eng::Label::Ptr made;
+        std::string systemFont;
+    };
+    const Case cases[] = {
+        {"font file", eng::Label::createWithTTF("Main", font, 18, {60, 20}, eng::TextHAlignment::Right,
+                                                eng::TextVAlignment::Bottom), ""},
+        {"system font", eng::Label::createWithSystemFont("Main", "NoSuchFont", 22, {}, eng::TextHAlignment::Center,
+                                                         eng::TextVAlignment::Center), "NoSuchFont"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto& label = c.made;
+        label->setColor({9, 8, 7});
+        label->setTextColor({1, 2, 3, 200});
+        label->setOverflow(eng::LabelOverflow::Shrink);
+        label->setTag(42);
+        label->setPosition(520, 410);
+        auto button = eng::MenuItemSprite::create(image(), image(), image());
+        button->setPosition(500, 400);
+
+        GlobalVar::addChildNodeToButton(label, button, true, 99, 99);
+        const Node::Ptr images[] = {button->getNormalImage(), button->getSelectedImage(), button->getDisabledImage()};
+        EXPECT_EQ(images[0]->getChildren().front(), label);
+        for (const auto& img : images) {
+            ASSERT_EQ(img->getChildren().size(), 1u);
+            EXPECT_TRUE(img->isCascadeColorEnabled() && img->isCascadeOpacityEnabled());
+            const auto copy = std::dynamic_pointer_cast<eng::Label>(img->getChildren().front());
+            ASSERT_TRUE(copy);
+            EXPECT_EQ(copy->getPosition(), Vec2(24, 12));
+            EXPECT_EQ(copy->getString(), "Main");
+            EXPECT_EQ(copy->getFontConfig(), label->getFontConfig());
+            EXPECT_EQ(copy->getSystemFontName(), c.systemFont);
+            EXPECT_EQ(copy->getDimensions(), label->getDimensions());
+            EXPECT_EQ(copy->getHorizontalAlignment(), label->getHorizontalAlignment());
+            EXPECT_EQ(copy->getVerticalAlignment(), label->getVerticalAlignment());
+            EXPECT_EQ(copy->getColor(), (eng::Color3B{9, 8, 7}));
+            EXPECT_EQ(copy->getTextColor(), (eng::Color4B{1, 2, 3, 200}));
+            EXPECT_EQ(copy->getOverflow(), eng::LabelOverflow::Shrink);
+            EXPECT_EQ(copy->getTag(), 42);
+        }
+    }
+}
+
+TEST_F(GlobalVarTest, LabelHelpersSetTheirTextsOrLeaveIt) {
+    auto label = eng::Label::createWithTTF("awal", eng::Label::getSystemFontFallback(), 16);
+    GlobalVar::setLabelWithValue(label, 7, 0);
+    GlobalVar::setLabelWithValue(label, 7, 7);
+    EXPECT_EQ(label->getString(), "awal");
+    GlobalVar::setLabelWithValue(label, 7, 3);
+    EXPECT_EQ(label->getString(), "007");
+    GlobalVar::setLabelTimer(label, 65);
+    EXPECT_EQ(label->getString(), "01:05");
 }
 
 TEST_F(GlobalVarTest, BoundingBoxCloneScalesFromTheCorner) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/system/SettingsStore.h"
 #include "services/OrviDB.h"
 #include "services/OrviUserData.h"
 #include "tests/services/ServicesStore.h"
@@ -54,6 +55,16 @@ TEST_F(OrviDBTest, FirstStartDateIsKept) {
     EXPECT_EQ(OrviDB::getStartModule(5), "17-11-2027");
 }
 
+TEST_F(OrviDBTest, StartCheckCarriesEveryPlainDatePartOver) {
+    auto& settings = eng::SettingsStore::shared();
+    settings.setInt("start_d1", 9);
+    settings.setInt("start_m1", 4);
+    settings.setInt("start_y1", 2020);
+    OrviDB::setStartModule(1);
+    for (const char* name : {"start_d1", "start_m1", "start_y1"}) settings.setInt(name, 0);
+    EXPECT_EQ(OrviDB::getStartModule(1), "09-04-2020");
+}
+
 TEST_F(OrviDBTest, LengthSumsAreNotCarried) {
     struct Case {
         int seconds;
@@ -65,6 +76,9 @@ TEST_F(OrviDBTest, LengthSumsAreNotCarried) {
         EXPECT_EQ(OrviDB::getLengthModule(6), c.after) << c.seconds;
     }
     EXPECT_EQ(OrviDB::getLengthModule(7), "00:00:00");
+    OrviUserData::SaveIntData("length_s8", INT_MAX - 10);
+    OrviDB::setLengthModule(8, 59);
+    EXPECT_EQ(OrviUserData::LoadIntData("length_s8", 0), INT_MAX) << "sums stop at the int limit";
 }
 
 TEST_F(OrviDBTest, HighScoreOnlyRises) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/system/Random.h"
+#include "engine/system/SettingsStore.h"
+#include "services/GlobalVar.h"
 #include "services/OrviUserData.h"
 #include "tests/services/ServicesStore.h"
 
@@ -33,6 +39,12 @@ TEST_F(OrviUserDataTest, NamesEncodeTheSameEveryTimeValuesDoNot) {
 
     const std::string text(40, 'q');
     EXPECT_NE(OrviUserData::_EncryptString(text, false), OrviUserData::_EncryptString(text, false));
+
+    // Value separators come from the first 41 letters only.
+    const std::string drawn = OrviUserData::_alphabets.substr(0, 41);
+    const std::string value = OrviUserData::_EncryptString(std::string(122, 'q'), false);
+    EXPECT_EQ(std::count_if(value.begin(), value.end(), [](char c) { return c < '0' || c > '9'; }), 122);
+    EXPECT_EQ(value.find_first_not_of("0123456789" + drawn), std::string::npos);
 }
 
 TEST_F(OrviUserDataTest, TooLongOrZeroByteTextsAreRefused) {
@@ -104,6 +116,74 @@ TEST_F(OrviUserDataTest, UseBeforeKeySetUpRaisesOnceThenWorks) {
     EXPECT_EQ(OrviUserData::LoadIntData("n", 0), 0);  // the failed save wrote nothing
     OrviUserData::SaveIntData("n", 3);
     EXPECT_EQ(OrviUserData::LoadIntData("n", 0), 3);
+}
+
+eng::SettingsStore& settings() { return eng::SettingsStore::shared(); }
+
+std::string encodedEntry(const std::string& name) {
+    return settings().getString(OrviUserData::_EncryptString(name, true), "");
+}
+
+TEST_F(OrviUserDataTest, EntriesAreKeptEncodedAndOutliveARestart) {
+    OrviUserData::SaveStringData("resourcespath", "/data/rahasia/");
+    const std::string first = encodedEntry("resourcespath");
+    OrviUserData::SaveStringData("resourcespath", "/data/rahasia/");
+    const std::string second = encodedEntry("resourcespath");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(OrviUserData::_DecryptString(first), OrviUserData::_DecryptString(second));
+    OrviUserData::SaveIntData("UserXP", 250);
+
+    reopenStore();
+    EXPECT_EQ(OrviUserData::LoadStringData("resourcespath", ""), "/data/rahasia/");
+    EXPECT_EQ(OrviUserData::LoadIntData("UserXP", 0), 250);
+    std::ifstream in(storeFile());
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* plain : {"resourcespath", "rahasia", "UserXP", "250"}) {
+        EXPECT_EQ(file.find(plain), std::string::npos) << plain;
+    }
+}
+
+TEST_F(OrviUserDataTest, PlainEntriesAreCopiedOnceAndLeftInPlace) {
+    struct Case {
+        const char* name;
+        std::function<void()> writePlain;
+        std::function<bool()> loadsOld;    // the load gives the plain value
+        std::function<void()> changePlain;
+    };
+    const Case cases[] = {
+        {"USER_LANG", [] { GlobalVar::setLanguage(1); }, [] { return OrviUserData::LoadIntData("USER_LANG", 0) == 1; },
+         [] { GlobalVar::setLanguage(0); }},
+        {"s", [] { settings().setString("s", "lama"); }, [] { return OrviUserData::LoadStringData("s", "") == "lama"; },
+         [] { settings().setString("s", "baru"); }},
+        {"b", [] { settings().setBool("b", true); }, [] { return OrviUserData::LoadBoolData("b", false); },
+         [] { settings().setBool("b", false); }},
+        {"f", [] { settings().setFloat("f", 2.5f); }, [] { return OrviUserData::LoadFloatData("f", 0) == 2.5f; },
+         [] { settings().setFloat("f", 9); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.writePlain();
+        EXPECT_TRUE(c.loadsOld());
+        EXPECT_NE(encodedEntry(c.name), "");
+        c.changePlain();
+        EXPECT_TRUE(c.loadsOld()) << "the copied entry wins over the plain one";
+    }
+    EXPECT_EQ(GlobalVar::getLanguage(), 0) << "the plain entry is still there to change";
+
+    settings().setInt("sama", 4);
+    EXPECT_EQ(OrviUserData::LoadIntData("sama", 4), 4);
+    EXPECT_EQ(encodedEntry("sama"), "") << "a plain value equal to the default is not copied";
+}
+
+TEST_F(OrviUserDataTest, SeparatorsComeFromTheSharedRandomEngine) {
+    const std::string text(30, 'q');
+    eng::Random::seed(11);
+    const std::string once = OrviUserData::_EncryptString(text, false);
+    eng::Random::seed(11);
+    EXPECT_EQ(OrviUserData::_EncryptString(text, false), once);
+    eng::Random::seed(11);
+    GlobalVar::getRandom(0, 1000);
+    EXPECT_NE(OrviUserData::_EncryptString(text, false), once) << "one draw elsewhere moves the sequence";
 }
 
 }  // namespace

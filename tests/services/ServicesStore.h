@@ -8,12 +8,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/SettingsStore.h"
 #include "services/OrviUserData.h"
 
 namespace kaltest {
 
-// A fresh writable directory and resource root, the encoded store on its
-// fallback key, and the log captured.
+// A fresh writable directory and resource root, the engine's settings on a
+// file of the test's own, the encoded store on its fallback key, and the log
+// captured.
 class ServicesStore : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,6 +25,7 @@ protected:
         std::filesystem::create_directories(root / "rw");
         eng::FileUtils::getInstance().setResourceRoot((root / "res").string());
         eng::FileUtils::getInstance().setWritablePath((root / "rw").string());
+        reopenStore();
         eng::Log::setSink([this](eng::LogPriority, const std::string&, const std::string& msg) { logs.push_back(msg); });
         OrviUserData::resetForTests();
         OrviUserData::_setKey();
@@ -33,6 +36,10 @@ protected:
         eng::FileUtils::getInstance().reset();
         std::filesystem::remove_all(root);
     }
+
+    // As after a restart: what the file holds, nothing more.
+    void reopenStore() { eng::SettingsStore::shared().open(storeFile().string()); }
+    std::filesystem::path storeFile() const { return root / "settings.json"; }
 
     std::filesystem::path root;
     std::vector<std::string> logs;

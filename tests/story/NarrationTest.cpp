@@ -1,3 +1,4 @@
+#include "PageCases.h"
 #include "StoryTest.h"
 
 namespace kaltest {
@@ -19,43 +20,35 @@ protected:
 };
 
 TEST_F(NarrationTest, ClipsAndRedLinesFollowTheTimeline) {
-    struct Row {
-        int page;
-        const char* track;
-        std::vector<const char*> clips;
-        std::vector<double> at;  // each clip's start, and the timeline's end
-    };
-    const Row rows[] = {
-        {1, "sfx/bs1,8.ogg", {"sfx/vid01a.ogg", "sfx/vid01b.ogg", "sfx/vid01c.ogg", "sfx/vid01d.ogg"},
-         {0.5, 7.0, 13.6, 17.0, 24.0}},
-        {2, "sfx/bs2,3,10,11,12.ogg", {"sfx/vid02a.ogg", "sfx/vid02b.ogg", "sfx/vid02c.ogg", "sfx/vid02d.ogg"},
-         {0.5, 5.7, 11.2, 16.7, 21.8}},
-        {3, "sfx/bs2,3,10,11,12.ogg", {"sfx/vid03a.ogg", "sfx/vid03b.ogg", "sfx/vid03c.ogg", "sfx/vid03d.ogg"},
-         {0.5, 4.0, 8.0, 14.2, 20.7}},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(pageName(r.page));
+    for (const PageCase& c : pageCases()) {
+        SCOPED_TRACE(c.name);
         director().reset();
-        page = openPage(r.page);
+        OrviAudio::stopBackgroundMusic();  // each page starts its own track
+        page = openWith<StoryPage>(c.factory);
         ASSERT_NE(page, nullptr);
-        const int lines = static_cast<int>(r.clips.size());
-        for (int k = 0; k <= lines; ++k) {
-            const double t = r.at[static_cast<std::size_t>(k)];
-            until(t - 0.02);
-            EXPECT_EQ(redLine(), k - 1) << "before " << t;
-            until(t + 0.02);
-            EXPECT_EQ(redLine(), k < lines ? k : -1) << "after " << t;
+        // Just before and just after each line starts, and the timeline's end.
+        const int last = static_cast<int>(c.clips.size()) - 1;
+        for (int k = 0; k <= last + 1; ++k) {
+            const double at = k <= last ? c.clips[k].second : c.timelineEnd;
+            until(at - 0.02);
+            EXPECT_EQ(redLine(), k - 1) << "before " << at;
+            until(at + 0.02);
+            EXPECT_EQ(redLine(), k <= last ? k : -1) << "after " << at;
         }
-        for (int k = 0; k < lines; ++k) {
-            const auto t = timesOf(r.clips[static_cast<std::size_t>(k)]);
-            ASSERT_EQ(t.size(), 1u) << r.clips[k];
-            EXPECT_NEAR(t[0], r.at[static_cast<std::size_t>(k)], kTolerance) << r.clips[k];
+        for (const auto& [clip, at] : c.clips) {
+            const auto t = timesOf(clip);
+            ASSERT_EQ(t.size(), 1u) << clip;
+            EXPECT_NEAR(t[0], at, kTolerance) << clip;
         }
+        // Every clip the page played is one of its own lines.
+        std::size_t clips = 0;
+        for (const auto& e : effects()) clips += e.path.find("sfx/vid") == 0;
+        EXPECT_EQ(clips, c.clips.size());
         EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
         EXPECT_TRUE(changes.empty());
         const auto music = sound->callsNamed("playBackgroundMusic");
         ASSERT_EQ(music.size(), 1u);
-        EXPECT_EQ(music[0].path, r.track);
+        EXPECT_EQ(music[0].path, std::string(c.data->track) + ".ogg");
     }
 }
 

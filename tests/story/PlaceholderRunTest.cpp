@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "PageCases.h"
 #include "StoryTest.h"
 #include "story/ResourceRegistry.h"
 
@@ -14,8 +17,14 @@ TEST_F(PlaceholderRunTest, EveryPageFindsAllItsResources) {
         for (bool autoPlay : {false, true}) {
             director().reset();
             OrviAudio::setAutoLanguage(true);  // sounds are looked for, and a miss is logged
-            auto* page = openPage(data->number, autoPlay);
+            const auto& cases = pageCases();
+            const auto c = std::find_if(cases.begin(), cases.end(), [&](const PageCase& k) { return k.data == data; });
+            ASSERT_NE(c, cases.end()) << "the page has no test case";
+            auto* page = openWith<StoryPage>(c->factory, autoPlay);
             ASSERT_NE(page, nullptr);
+            // In the automatic mode the page turns by itself at 24 s and is
+            // released a second later: keep it for the press below.
+            const auto keep = page->shared_from_this();
             frame();
             for (const auto& rect : page->touchRect) touch({rect.x + 1, rect.y + 1});
             page->loadEffect();

@@ -1,9 +1,9 @@
-#include "PageTest.h"
+#include "StoryTest.h"
 
 namespace kaltest {
 namespace {
 
-class Scene01Test : public PageTest {};
+class Scene01Test : public StoryTest {};
 
 TEST_F(Scene01Test, TurtleShowsItsSecondFrameForOnePointTwoSeconds) {
     auto* page = open(false, false);
@@ -31,7 +31,7 @@ TEST_F(Scene01Test, TaroLeavesStartedTwiceEndAtRest) {
     until(since() + 1.0);
     EXPECT_NE(page->pictures[2]->getRotation(), 0.0f);
     until(since() + 5.0);
-    expectAtRest(*page, rest);
+    expectAtRest(poses(*page), rest);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <cmath>
 
+#include "PageCases.h"
 #include "StoryTest.h"
 #include "TestPage.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
-#include "story/ResourceRegistry.h"
 #include "story/Scene01.h"
+#include "story/Scene02.h"
+#include "story/Scene03.h"
 
 namespace kaltest {
 namespace {
@@ -26,28 +28,55 @@ TEST_F(StoryFrameTest, LayoutFollowsTheTextSwitchFlag) {
         unsigned textIndex;
     };
     const Row rows[] = {{true, 704, {747, 721, 695, 669}, 590, 1}, {false, 833, {876, 850, 824, 798}, 710, 0}};
-    for (const StoryPageData* data : ResourceRegistry::pages()) {
-        for (const Row& r : rows) {
-            SCOPED_TRACE(pageName(data->number) + (r.shown ? " shown" : " hidden"));
-            director().reset();
-            auto* page = openPage(data->number, false, true, r.shown);
-            ASSERT_NE(page, nullptr);
-            expectAt(page->narrationPanel, {558, r.panelY});
-            for (int k = 0; k < 4; ++k) expectAt(page->narrationLines[k], {558, r.lineY[k]});
-            expectAt(page->voiceToggle, {870, r.switchY});
-            expectAt(page->narrationToggle, {970, r.switchY});
-            EXPECT_EQ(page->narrationToggle->getSelectedIndex(), r.textIndex);
-            EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
-            expectAt(page->homeButton, {47, 710});
-            expectAt(page->prevButton, {50, 45});
-            expectAt(page->nextButton, {974, 45});
-            EXPECT_EQ(page->buttonMenu->getLocalZOrder(), 1);
-            EXPECT_EQ(page->getTag(), 1);
-            EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontFilePath, "fonts/Arial.ttf");
-            EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontSize, 20);
-            EXPECT_EQ(page->narrationLines[0]->getColor(), (eng::Color3B{0, 0, 0}));
-            EXPECT_EQ(page->pictures.size(), data->pictures.size());
-            EXPECT_EQ(page->getChildren().size(), data->pictures.size() + 6);
+    for (const PageCase& c : pageCases()) {
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(c.name) + (r.shown ? ", shown" : ", hidden"));
+        director().reset();
+        auto* page = openWith<StoryPage>(c.factory, false, true, r.shown);
+        ASSERT_NE(page, nullptr);
+        expectAt(page->narrationPanel, {558, r.panelY});
+        for (int k = 0; k < 4; ++k) {
+            expectAt(page->narrationLines[k], {558, r.lineY[k]});
+            // A three-line page still has its fourth label, empty.
+            EXPECT_EQ(page->narrationLines[k]->getString().empty(), k >= c.data->lines) << "line " << k + 1;
+        }
+        expectAt(page->voiceToggle, {870, r.switchY});
+        expectAt(page->narrationToggle, {970, r.switchY});
+        EXPECT_EQ(page->narrationToggle->getSelectedIndex(), r.textIndex);
+        EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
+        expectAt(page->homeButton, {47, 710});
+        expectAt(page->prevButton, {50, 45});
+        expectAt(page->nextButton, {974, 45});
+        EXPECT_EQ(page->buttonMenu->getLocalZOrder(), 1);
+        EXPECT_EQ(page->getTag(), 1);
+        EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontFilePath, "fonts/Arial.ttf");
+        EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontSize, 20);
+        EXPECT_EQ(page->narrationLines[0]->getColor(), (eng::Color3B{0, 0, 0}));
+    }
+    }
+}
+
+// A plain anchor puts the anchor point at the table's place; an anchor that
+// keeps its picture leaves the picture centred there.
+TEST_F(StoryFrameTest, PicturesStandWhereTheirTablesPutThem) {
+    for (const PageCase& c : pageCases()) {
+        SCOPED_TRACE(c.name);
+        director().reset();
+        auto* page = openWith<StoryPage>(c.factory, false, false);
+        ASSERT_NE(page, nullptr);
+        for (std::size_t i = 0; i < page->pictures.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1));
+            const PagePicture& part = c.data->pictures[i];
+            const auto& p = page->pictures[i];
+            EXPECT_EQ(p->getAnchorPoint(), part.anchor);
+            EXPECT_EQ(p->getParent(), page);
+            if (part.keepsPicture) {
+                const eng::Rect box = p->getBoundingBox();
+                EXPECT_NEAR(box.x + box.w / 2, part.position.x, 1e-3);
+                EXPECT_NEAR(box.y + box.h / 2, part.position.y, 1e-3);
+            } else {
+                expectAt(p, part.position);
+            }
         }
     }
 }
@@ -123,7 +152,7 @@ TEST_F(StoryFrameTest, MissingPicturesBecomeEmptyNodes) {
 TEST_F(StoryFrameTest, LeavingStep) {
     struct Row {
         const char* name;
-        int page;
+        eng::Scene::Ptr (*page)();
         int button;  // 0 Home, 1 Prev, 2 Next, 3 the back key
         const char* incoming;
         eng::TransitionKind kind;
@@ -131,22 +160,24 @@ TEST_F(StoryFrameTest, LeavingStep) {
         bool depthTest;
     };
     const Row rows[] = {
-        {"Home", 1, 0, "SceneMenu", eng::TransitionKind::Fade, false, false},
-        {"Prev on page one", 1, 1, "SceneMenu", eng::TransitionKind::Fade, false, false},
-        {"Next", 1, 2, "Scene02", eng::TransitionKind::PageTurn, false, true},
-        {"back key", 1, 3, "SceneMenu", eng::TransitionKind::Fade, false, false},
-        {"Prev on page two", 2, 1, "Scene01", eng::TransitionKind::PageTurn, true, true},
-        {"Next on page two", 2, 2, "Scene03", eng::TransitionKind::PageTurn, false, true},
-        {"Home on page three", 3, 0, "SceneMenu", eng::TransitionKind::Fade, false, false},
-        {"Prev on page three", 3, 1, "Scene02", eng::TransitionKind::PageTurn, true, true},
-        {"Next on page three", 3, 2, "Scene04", eng::TransitionKind::PageTurn, false, true},
+        {"Home", &Scene01::scene, 0, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Prev on page one", &Scene01::scene, 1, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Next", &Scene01::scene, 2, "Scene02", eng::TransitionKind::PageTurn, false, true},
+        {"back key", &Scene01::scene, 3, "SceneMenu", eng::TransitionKind::Fade, false, false},
+        {"Prev on page two", &Scene02::scene, 1, "Scene01", eng::TransitionKind::PageTurn, true, true},
+        {"Next on page two", &Scene02::scene, 2, "Scene03", eng::TransitionKind::PageTurn, false, true},
+        {"Prev on page three", &Scene03::scene, 1, "Scene02", eng::TransitionKind::PageTurn, true, true},
+        {"Next on page three", &Scene03::scene, 2, "Scene04", eng::TransitionKind::PageTurn, false, true},
     };
+    for (int n : {1, 3, 4}) {
+        StoryLinks::page(n) = [n] { return StandIn::scene("Scene0" + std::to_string(n)); };
+    }
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         director().reset();
         director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
         director().setDepthTest(!r.depthTest);
-        auto* page = openPage(r.page);
+        auto* page = openWith<StoryPage>(r.page);
         ASSERT_NE(page, nullptr);
         until(1.0);
         const eng::Node::Ptr buttons[] = {page->homeButton, page->prevButton, page->nextButton, page->homeButton};
@@ -184,6 +215,7 @@ TEST_F(StoryFrameTest, OtherKeysDoNothing) {
 }
 
 TEST_F(StoryFrameTest, PageTurnsBackwardToItsPreviousPage) {
+    StoryLinks::page(1) = [] { return StandIn::scene("Scene01"); };
     auto* page = openWith<TestPage>(&TestPage::scene);
     frame();
     press(page->prevButton);

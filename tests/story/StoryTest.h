@@ -1,12 +1,11 @@
 #pragma once
-#include <cstdio>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
-#include "app/SceneRegistry.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/media/TextureCache.h"
@@ -38,8 +37,8 @@ private:
 };
 
 // A story page on the manual clock over the generated placeholder tree,
-// with the recording sound player, stand-ins for the menu and every page as
-// the scenes pages lead to, and the scene changes recorded. Times are measured from the page's opening.
+// with the recording sound player, stand-ins for the menu and page two, and
+// the scene changes recorded. Times are measured from the page's opening.
 class StoryTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -56,9 +55,7 @@ protected:
         sound = &eng::RecordingSoundPlayer::install();
         StoryLinks::reset();
         StoryLinks::menu() = [] { return StandIn::scene("SceneMenu"); };
-        for (int n = 1; n <= 12; ++n) {
-            StoryLinks::page(n) = [name = pageName(n)] { return StandIn::scene(name); };
-        }
+        StoryLinks::page(2) = [] { return StandIn::scene("Scene02"); };
         director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
     }
     void TearDown() override {
@@ -77,22 +74,11 @@ protected:
     Scene01* open(bool autoPlay = false, bool voice = true, bool shown = true) {
         return openWith<Scene01>(&Scene01::scene, autoPlay, voice, shown);
     }
-    // Opens the real page of that number (the links lead to stand-ins).
-    StoryPage* openPage(int number, bool autoPlay = false, bool voice = true, bool shown = true) {
-        auto factory = SceneRegistry::find(pageName(number));
-        return factory ? openWith<StoryPage>(factory, autoPlay, voice, shown) : nullptr;
-    }
-    static std::string pageName(int number) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Scene%02d", number);
-        return name;
-    }
     template <typename Page, typename Factory>
     Page* openWith(Factory factory, bool autoPlay = false, bool voice = true, bool shown = true) {
         CustomVar::autoPlay = autoPlay;
         CustomVar::playVoice = voice;
         CustomVar::showNaration = shown;
-        OrviAudio::stopBackgroundMusic();  // as the leaving step before every page
         sound->clearCalls();
         auto scene = factory();
         if (!scene) return nullptr;
@@ -129,6 +115,39 @@ protected:
         }
         return out;
     }
+
+    // How every picture part of a page stands, to compare with its rest.
+    struct Pose {
+        eng::Vec2 position;
+        float rotation;
+        unsigned char opacity;
+        bool flipped;
+        float frameX;  // 0 for an ambient sheet, whose frames never rest
+    };
+    static std::vector<Pose> poses(const StoryPage& page) {
+        std::vector<Pose> out;
+        for (std::size_t i = 0; i < page.pictures.size(); ++i) {
+            const auto& p = page.pictures[i];
+            const int sheet = page.data().pictures[i].sheet;
+            const bool ambient = sheet >= 0 && page.data().sheets[static_cast<std::size_t>(sheet)].ambient;
+            out.push_back({p->getPosition(), p->getRotation(), p->getOpacity(), p->isFlippedX(),
+                           ambient ? 0 : p->getTextureRect().x});
+        }
+        return out;
+    }
+    static void expectAtRest(const std::vector<Pose>& now, const std::vector<Pose>& before) {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1));
+            EXPECT_NEAR(now[i].position.x, before[i].position.x, 1e-3);
+            EXPECT_NEAR(now[i].position.y, before[i].position.y, 1e-3);
+            // A full turn is rest too.
+            EXPECT_NEAR(std::remainder(now[i].rotation - before[i].rotation, 360.0f), 0.0f, 1e-3);
+            EXPECT_EQ(now[i].opacity, before[i].opacity);
+            EXPECT_EQ(now[i].flipped, before[i].flipped);
+            EXPECT_EQ(now[i].frameX, before[i].frameX);
+        }
+    }
+    static eng::Vec2 centre(eng::Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
     static constexpr double kTolerance = 1.5 / 60.0;
 

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 #include "bridge/FenwaWrapperListener.h"
 #include "services/OrviAudio.h"
+#include "services/OrviRes.h"
+#include "services/OrviUserData.h"
 #include "support/EngineTest.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
+#include "engine/system/FileUtils.h"
+#include "engine/system/RecordingMessageBox.h"
 #include "engine/system/RecordingSoundPlayer.h"
+#include "engine/system/SettingsStore.h"
 
 namespace {
 
@@ -15,13 +24,37 @@ class LifecycleTest : public kaltest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The switches live in the settings: a file of the test's own.
+        dir = std::filesystem::temp_directory_path() / ("kal-lifecycle-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        eng::FileUtils::getInstance().setWritablePath(dir.string());
+        eng::SettingsStore::shared().open((dir / "settings.json").string());
+        // Sound paths take the resources path, which lives in the encoded store.
+        OrviUserData::resetForTests();
+        OrviUserData::init();
+        OrviRes::resetForTests();
         OrviAudio::resetStatics();
         sound = &eng::RecordingSoundPlayer::install();
+        box = &eng::RecordingMessageBox::install();
     }
     void TearDown() override {
+        eng::MessageBox::install(nullptr);
         eng::SoundPlayer::install(nullptr);
         OrviAudio::resetStatics();
+        OrviRes::resetForTests();
+        OrviUserData::resetForTests();
+        eng::FileUtils::getInstance().reset();
+        std::filesystem::remove_all(dir);
         EngineTest::TearDown();
+    }
+    std::vector<std::string> shownMessages() const {
+        std::vector<std::string> out;
+        for (const auto& s : box->shown()) {
+            EXPECT_EQ(s.title, "Screenshot Captured");
+            out.push_back(s.message);
+        }
+        return out;
     }
     bool effectPlaying(int id) const {
         const auto e = static_cast<eng::SoundPlayer::EffectId>(id);
@@ -38,7 +71,9 @@ protected:
         }
         return out;
     }
+    std::filesystem::path dir;
     eng::RecordingSoundPlayer* sound = nullptr;
+    eng::RecordingMessageBox* box = nullptr;
     // The notices as the host sends them: through the exported functions.
     static void pauseNotice() { Java_com_orvikarya_wrapper_FenwaWrapper_onAppPaused(nullptr, eng::HostRef::Null); }
     static void resumeNotice() { Java_com_orvikarya_wrapper_FenwaWrapper_onAppResumed(nullptr, eng::HostRef::Null); }
@@ -111,13 +146,9 @@ TEST_F(LifecycleTest, NoticesFromAnotherThreadArriveInOrder) {
 }
 
 TEST_F(LifecycleTest, ScreenshotTextIsShownAsReceived) {
-    const char* texts[] = {"Saved to /sdcard/a%sb%n.png", ""};
-    for (const char* t : texts) {
-        logLines.clear();
-        FenwaWrapperListener::onCopyFileToSDSuccess(t);
-        ASSERT_EQ(logLines.size(), 1u);
-        EXPECT_EQ(logLines[0], std::string("FenwaWrapperListener: Screenshot Captured: ") + t);
-    }
+    FenwaWrapperListener::onCopyFileToSDSuccess("Saved to /sdcard/a%sb%n.png");
+    FenwaWrapperListener::onCopyFileToSDSuccess("");
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Saved to /sdcard/a%sb%n.png", ""}));
 }
 
 TEST_F(LifecycleTest, ScreenshotNoticeOwnsItsTextBeforeReturning) {
@@ -128,11 +159,10 @@ TEST_F(LifecycleTest, ScreenshotNoticeOwnsItsTextBeforeReturning) {
     Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(env, eng::HostRef::Null, text);
     Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(env, eng::HostRef::Null, eng::HostRef::Null);
     env->deleteLocalRef(text);
-    EXPECT_TRUE(logLines.empty()) << "shown on the engine's thread, not in the caller";
+    EXPECT_TRUE(box->shown().empty()) << "shown on the engine's thread, not in the caller";
     frame();
     eng::HostRuntime::instance().useDesktopHost();
-    EXPECT_EQ(logLines, (std::vector<std::string>{"FenwaWrapperListener: Screenshot Captured: 100% /sdcard/shot.png",
-                                                  "FenwaWrapperListener: Screenshot Captured: "}));
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"100% /sdcard/shot.png", ""}));
 }
 
 }  // namespace

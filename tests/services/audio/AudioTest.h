@@ -8,10 +8,13 @@
 #include "engine/core/Scene.h"
 #include "engine/system/FileUtils.h"
 #include "services/OrviAudio.h"
+#include "services/OrviRes.h"
+#include "services/OrviUserData.h"
 #include "support/EngineTest.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/system/RecordingSoundPlayer.h"
+#include "engine/system/SettingsStore.h"
 
 namespace kaltest {
 
@@ -28,6 +31,11 @@ protected:
         std::filesystem::create_directories(root);
         eng::FileUtils::getInstance().setResourceRoot(root.string());
         eng::FileUtils::getInstance().setWritablePath((root / "data").string());
+        reopenStore();
+        // Sound paths take the resources path, which lives in the encoded store.
+        OrviUserData::resetForTests();
+        OrviUserData::init();
+        OrviRes::resetForTests();
         OrviAudio::resetStatics();
         sound = &eng::RecordingSoundPlayer::install();
         scene = eng::Scene::create();
@@ -37,6 +45,8 @@ protected:
     }
     void TearDown() override {
         OrviAudio::resetStatics();
+        OrviRes::resetForTests();
+        OrviUserData::resetForTests();
         eng::SoundPlayer::install(nullptr);
         eng::HostRuntime::instance().useDesktopHost();
         eng::FileUtils::getInstance().reset();
@@ -87,6 +97,9 @@ protected:
     }
     float musicVolume() const { return sound->getBackgroundMusicVolume(); }
     std::size_t musicVolumeSets() const { return sound->callsNamed("setBackgroundMusicVolume").size(); }
+
+    // As after a restart: the settings as their file holds them.
+    void reopenStore() { eng::SettingsStore::shared().open((root / "settings.json").string()); }
 
     eng::RecordingSoundPlayer* sound = nullptr;
     std::filesystem::path root;

@@ -9,7 +9,7 @@ namespace {
 
 using kaltest::AudioTest;
 
-TEST_F(AudioTest, SwitchesDefaultOnAndHoldEachCombination) {
+TEST_F(AudioTest, SwitchesDefaultOnAndHoldEachCombinationAcrossARestart) {
     EXPECT_TRUE(OrviAudio::isEffectEnabled());
     EXPECT_TRUE(OrviAudio::isMusicEnabled());
     const bool combos[][2] = {{true, true}, {true, false}, {false, true}, {false, false}};
@@ -19,6 +19,12 @@ TEST_F(AudioTest, SwitchesDefaultOnAndHoldEachCombination) {
         OrviAudio::setMusicEnabled(c[1]);
         EXPECT_EQ(OrviAudio::isEffectEnabled(), c[0]);
         EXPECT_EQ(OrviAudio::isMusicEnabled(), c[1]);
+        reopenStore();
+        EXPECT_EQ(OrviAudio::isEffectEnabled(), c[0]);
+        EXPECT_EQ(OrviAudio::isMusicEnabled(), c[1]);
+        // Plain entries, readable by anything that shares the store.
+        EXPECT_EQ(eng::SettingsStore::shared().getBool("EFFECT", !c[0]), c[0]);
+        EXPECT_EQ(eng::SettingsStore::shared().getBool("MUSIC", !c[1]), c[1]);
     }
 }
 

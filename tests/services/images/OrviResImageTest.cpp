@@ -97,6 +97,23 @@ TEST_F(OrviResImageTest, ImagesComeFromTheFilesTheNamesStandFor) {
     EXPECT_TRUE(logs.empty());
 }
 
+TEST_F(OrviResImageTest, InitSpriteNeitherReportsNorFlagsAndOtherModesLeaveTheImage) {
+    writePng("gfx/a.png", 8, 6);
+    writePng("b.png", 4, 2);
+    auto sprite = OrviRes::createSprite("a.png", false);
+    ASSERT_NE(sprite, nullptr);
+    OrviUserData::SaveBoolData("assetLoaded", true);
+    OrviRes::initSprite(sprite, "hilang.png", false);
+    EXPECT_EQ(reported(), 0);
+    EXPECT_TRUE(OrviUserData::LoadBoolData("assetLoaded", false));
+
+    OrviRes::mode = 2;
+    OrviRes::initSprite(sprite, "b.png", false);
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(8, 6));
+    OrviRes::initSprite(sprite, "b.png", true);
+    EXPECT_EQ(sprite->getContentSize(), eng::Size(4, 2));
+}
+
 TEST_F(OrviResImageTest, AtlasModeUsesLoadedFramesAndOtherModesMakeNothing) {
     writeResource("tpack/ui.plist", kAtlas);
     writePng("tpack/ui.png", 32, 32);

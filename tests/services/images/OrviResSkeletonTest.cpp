@@ -121,6 +121,11 @@ TEST_F(OrviResSkeletonTest, UnpooledNodesAreReadFromTheirFilesUnderTheResourcesP
     OrviRes::initSkeletonByDataName(other, "hero", 1, "look");
     EXPECT_NE(other->getSkeletonData(), nullptr);
     EXPECT_EQ(count(withoutPreloadLine("pack/spine/hero")), 0);
+
+    // Preloading reads the same two files; the key has no resources path.
+    EXPECT_NE(OrviRes::preloadSkeletonData("hero.json", "look.atlas", 1), nullptr);
+    ASSERT_EQ(OrviRes::preloadPool.size(), 1u);
+    EXPECT_EQ(OrviRes::preloadPool[0].name, "spine/hero");
 }
 
 TEST_F(OrviResSkeletonTest, AtlasNamedAsTheSkeletonWhenAskedTo) {

@@ -1,0 +1,60 @@
+#include "engine/automation/Automation.h"
+
+#include <SDL.h>
+
+#include "engine/automation/SceneDump.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/media/GLView.h"
+
+namespace eng {
+namespace {
+
+// Through the view, as the window's own event would come, so its background
+// state stays right.
+std::function<void()> lifeCycleEvent(std::uint32_t type) {
+    return [type] {
+        GLView* view = GLView::current();
+        if (!view) return;
+        SDL_Event event{};
+        event.type = type;
+        view->handleEvent(event);
+    };
+}
+
+}  // namespace
+
+Automation::Automation(const RunOptions& options)
+    : options_(options),
+      player_(options.inputs,
+              {lifeCycleEvent(SDL_APP_DIDENTERBACKGROUND), lifeCycleEvent(SDL_APP_DIDENTERFOREGROUND)},
+              options.trace.empty() ? nullptr : &trace_) {}
+
+Automation::~Automation() { finish(); }
+
+bool Automation::start(std::string& error) {
+    if (options_.trace.empty()) return true;
+    if (!trace_.open(options_.trace)) {
+        error = "--trace: cannot write " + options_.trace;
+        return false;
+    }
+    trace_.attach();
+    return true;
+}
+
+void Automation::beforeStep() { player_.deliver(Clock::shared().now()); }
+
+void Automation::afterDraw() {
+    const double now = Clock::shared().now();
+    const auto& dumps = options_.dumps;
+    for (; nextDump_ < dumps.size() && now + 1e-9 >= dumps[nextDump_].first; ++nextDump_) {
+        const bool ok = SceneDump::writeRunningScene(dumps[nextDump_].second);
+        ENG_LOGI("Automation", "scene dump %s at %.3f s%s", dumps[nextDump_].second.c_str(), now, ok ? "" : " failed");
+    }
+}
+
+void Automation::finish() {
+    trace_.detach();
+}
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+#include "engine/automation/InputScript.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace eng {
+namespace {
+
+bool parseNumber(const std::string& word, float& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    out = std::strtof(word.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool parsePoint(std::istringstream& in, Vec2& out) {
+    std::string x, y;
+    return static_cast<bool>(in >> x >> y) && parseNumber(x, out.x) && parseNumber(y, out.y);
+}
+
+}  // namespace
+
+std::optional<ScriptedInput> InputScript::parseLine(const std::string& line, std::string& error) {
+    const char* start = line.c_str();
+    char* end = nullptr;
+    ScriptedInput input;
+    input.time = std::strtod(start, &end);
+    if (end == start || !(input.time >= 0) || (*end != ':' && *end != ' ' && *end != '\t')) {
+        error = "expected SECONDS:EVENT, got \"" + line + "\"";
+        return std::nullopt;
+    }
+    std::istringstream in(end + 1);
+    std::string word;
+    in >> word;
+    bool ok = true;
+    if (word == "touch") {
+        ok = parsePoint(in, input.at);
+        std::string move;
+        if (ok && in >> move) {
+            Vec2 to;
+            ok = move == "move" && parsePoint(in, to);
+            input.moveTo = to;
+        }
+    } else if (word == "key") {
+        input.kind = ScriptedInput::Kind::BackKey;
+        ok = in >> word && word == "back";
+    } else if (word == "background") {
+        input.kind = ScriptedInput::Kind::Background;
+    } else if (word == "foreground") {
+        input.kind = ScriptedInput::Kind::Foreground;
+    } else {
+        ok = false;
+    }
+    std::string extra;
+    if (!ok || in >> extra) {
+        error = "not an event: \"" + line + "\" (touch X Y [move X2 Y2], key back, background, foreground)";
+        return std::nullopt;
+    }
+    return input;
+}
+
+bool InputScript::parseFile(const std::string& path, std::vector<ScriptedInput>& out, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read script " + path;
+        return false;
+    }
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        auto input = parseLine(line.substr(first), error);
+        if (!input) {
+            error = path + ":" + std::to_string(number) + ": " + error;
+            return false;
+        }
+        out.push_back(*input);
+    }
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,126 @@
+#include "engine/automation/SceneDump.h"
+
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/automation/EventTrace.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Transition.h"
+#include "engine/media/Label.h"
+
+namespace eng {
+namespace {
+
+using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
+
+// Floats in their shortest form (0.1, not 0.10000000149011612); JSON has no NaN.
+void number(Writer& w, double value) {
+    if (!std::isfinite(value)) {
+        w.Null();
+        return;
+    }
+    char buf[32];
+    const int n = std::snprintf(buf, sizeof buf, "%.7g", value);
+    w.RawValue(buf, static_cast<std::size_t>(n), rapidjson::kNumberType);
+}
+
+void numbers(Writer& w, const char* key, std::initializer_list<double> values) {
+    w.Key(key);
+    w.StartArray();
+    for (double v : values) number(w, v);
+    w.EndArray();
+}
+
+void text(Writer& w, const char* key, const std::string& value) {
+    w.Key(key);
+    w.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
+}
+
+void node(Writer& w, const Node& n) {
+    w.StartObject();
+    text(w, "class", n.typeName());
+    w.Key("tag");
+    w.Int(n.getTag());
+    w.Key("z");
+    w.Int(n.getLocalZOrder());
+    w.Key("order");
+    w.Uint64(n.getOrderOfArrival());
+    numbers(w, "position", {n.getPosition().x, n.getPosition().y});
+    numbers(w, "anchor", {n.getAnchorPoint().x, n.getAnchorPoint().y});
+    numbers(w, "size", {n.getContentSize().width, n.getContentSize().height});
+    numbers(w, "scale", {n.getScaleX(), n.getScaleY()});
+    w.Key("rotation");
+    number(w, n.getRotation());
+    w.Key("opacity");
+    w.Uint(n.getOpacity());
+    const Color3B c = n.getColor();
+    numbers(w, "color", {static_cast<double>(c.r), static_cast<double>(c.g), static_cast<double>(c.b)});
+    w.Key("visible");
+    w.Bool(n.isVisible());
+    if (const auto* s = dynamic_cast<const Sprite*>(&n)) {
+        w.Key("flippedX");
+        w.Bool(s->isFlippedX());
+        w.Key("flippedY");
+        w.Bool(s->isFlippedY());
+        w.Key("texture");
+        if (s->getTexture()) {
+            const std::string name = EventTrace::resourceName(s->getTexture()->key());
+            w.String(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
+        } else {
+            w.Null();
+        }
+        if (!s->getFrameName().empty()) text(w, "frame", s->getFrameName());
+        const Rect r = s->getTextureRect();
+        numbers(w, "rect", {r.x, r.y, r.w, r.h});
+    }
+    if (const auto* l = dynamic_cast<const Label*>(&n)) text(w, "text", l->getString());
+    if (const auto* t = dynamic_cast<const Transition*>(&n)) {
+        text(w, "transition", toString(t->kind()));
+        w.Key("progress");
+        number(w, t->progress());
+        for (const auto& [key, side] : {std::pair{"in", t->inScene().get()}, std::pair{"out", t->outScene().get()}}) {
+            w.Key(key);
+            if (side) node(w, *side);
+            else w.Null();
+        }
+    }
+    w.Key("children");
+    w.StartArray();
+    for (const auto& child : n.sortedChildren()) node(w, *child);
+    w.EndArray();
+    w.EndObject();
+}
+
+}  // namespace
+
+std::string SceneDump::toJson(const Node* root, double time) {
+    rapidjson::StringBuffer buffer;
+    Writer w(buffer);
+    w.SetIndent(' ', 2);
+    w.SetFormatOptions(rapidjson::kFormatSingleLineArray);
+    w.StartObject();
+    w.Key("time");
+    char t[32];
+    const int n = std::snprintf(t, sizeof t, "%.3f", time);
+    w.RawValue(t, static_cast<std::size_t>(n), rapidjson::kNumberType);
+    w.Key("scene");
+    if (root) node(w, *root);
+    else w.Null();
+    w.EndObject();
+    return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
+}
+
+bool SceneDump::writeRunningScene(const std::string& path) {
+    const auto scene = Director::getInstance().getRunningScene();
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << toJson(scene.get(), Clock::shared().now());
+    return static_cast<bool>(file.flush());
+}
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#include "engine/automation/EventTrace.h"
+
+#include <gtest/gtest.h>
+
+namespace kaltest {
+namespace {
+
+TEST(EventTraceTest, QuotedTextKeepsAnEventOnOneLine) {
+    const std::pair<std::string, std::string> rows[] = {
+        {"", "\"\""},
+        {"Halaman 2", "\"Halaman 2\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"C:\\dir", "\"C:\\\\dir\""},
+        {"two\nlines\r\tend", "\"two\\nlines\\r\\tend\""},
+        {std::string("bell\x07", 5), "\"bell\\u0007\""},
+        {"kata \xC3\xA9", "\"kata \xC3\xA9\""},
+    };
+    for (const auto& [text, quoted] : rows) {
+        SCOPED_TRACE(quoted);
+        EXPECT_EQ(eng::EventTrace::quote(text), quoted);
+    }
+}
+
+}  // namespace
+}  // namespace kaltest

@@ -1,0 +1,95 @@
+#include "engine/automation/InputScript.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/media/RunOptions.h"
+
+namespace kaltest {
+namespace {
+
+using Kind = eng::ScriptedInput::Kind;
+
+TEST(InputScriptTest, ReadsEachEventForm) {
+    struct Row {
+        const char* line;
+        double time;
+        Kind kind;
+        eng::Vec2 at;
+        std::optional<eng::Vec2> to;
+    };
+    const Row rows[] = {
+        {"0.5:touch 512 384", 0.5, Kind::Touch, {512, 384}, std::nullopt},
+        {"2 touch 10.5 -3", 2, Kind::Touch, {10.5f, -3}, std::nullopt},
+        {"1:touch 1 2 move 30 40", 1, Kind::Touch, {1, 2}, eng::Vec2{30, 40}},
+        {"3:key back", 3, Kind::BackKey, {}, std::nullopt},
+        {"4\tbackground", 4, Kind::Background, {}, std::nullopt},
+        {"0:foreground  ", 0, Kind::Foreground, {}, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        std::string error;
+        const auto input = eng::InputScript::parseLine(row.line, error);
+        ASSERT_TRUE(input) << error;
+        EXPECT_EQ(input->time, row.time);
+        EXPECT_EQ(input->kind, row.kind);
+        EXPECT_EQ(input->at, row.at);
+        EXPECT_EQ(input->moveTo, row.to);
+    }
+
+    for (const char* bad : {"touch 1 2", "-1:background", "x:background", "1:touch 1", "1:touch 1 y",
+                            "1:touch 1 2 move 3", "1:touch 1 2 drag 3 4", "1:key home", "1:key", "1:background now",
+                            "1:jump", "1:", "1.5"}) {
+        SCOPED_TRACE(bad);
+        std::string error;
+        EXPECT_FALSE(eng::InputScript::parseLine(bad, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(InputScriptTest, OptionsGatherScriptAndSingleEventsByTime) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kal_script_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "run.txt").string();
+    const std::string broken = (dir / "broken.txt").string();
+    std::ofstream(script) << "# start\n\n3 foreground\r\n  1 touch 5 6\n";
+    std::ofstream(broken) << "1 background\n2 fly\n";
+
+    std::string error;
+    auto o = eng::RunOptions::parse({"--at", "2:key back", "--script", script, "--trace", "t.txt", "--dump", "5:b.json",
+                                     "--dump", "0.5:a.json", "--at", "1:background"},
+                                    error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->automated());
+    std::vector<std::pair<double, Kind>> order;
+    for (const auto& input : o->inputs) order.emplace_back(input.time, input.kind);
+    const std::vector<std::pair<double, Kind>> expected = {
+        {1, Kind::Touch}, {1, Kind::Background}, {2, Kind::BackKey}, {3, Kind::Foreground}};
+    EXPECT_EQ(order, expected) << "by time; at equal times in the order given";
+    EXPECT_EQ(o->trace, "t.txt");
+    ASSERT_EQ(o->dumps.size(), 2u);
+    EXPECT_EQ(o->dumps[0], std::make_pair(0.5, std::string("a.json")));
+
+    auto plain = eng::RunOptions::parse({"--headless", "--quit-after", "1"}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->automated()) << "without these options a run is unchanged";
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--script", broken}, {"--script", (dir / "missing.txt").string()}, {"--at", "soon:background"},
+        {"--dump", "1"}, {"--dump", "x:a.json"}, {"--trace"}};
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args.back());
+        error.clear();
+        EXPECT_FALSE(eng::RunOptions::parse(args, error));
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(eng::RunOptions::parse({"--script", broken}, error), std::nullopt);
+    EXPECT_NE(error.find("broken.txt:2"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kaltest
