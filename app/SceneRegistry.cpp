@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "story/Scene01.h"
+#include "story/Scene05.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct Entry {
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {"Scene01", &Scene01::scene},
+        {"Scene05", &Scene05::scene},
     };
     return list;
 }

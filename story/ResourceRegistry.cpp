@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "story/Scene01.h"
+#include "story/Scene05.h"
 #include "story/StoryPage.h"
 
 namespace {
 
-const StoryPageData* const kPages[] = {&Scene01::pageData()};
+const StoryPageData* const kPages[] = {&Scene01::pageData(), &Scene05::pageData()};
 
 // Sizes of the frame's pictures as placeholders; page pictures without a
 // size of their own get kPicture.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "story/Scene01.h"
+#include "story/Scene05.h"
 #include "story/StoryPageData.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct Links {
 void fill(Links& links) {
     links = {};
     links.pages[1] = &Scene01::scene;
+    links.pages[5] = &Scene05::scene;
 }
 
 Links& links() {

@@ -24,6 +24,9 @@ struct PagePicture {
     eng::Vec2 position;
     eng::Vec2 anchor{0.5f, 0.5f};
     int sheet = -1;
+    // The position is the centre's: the anchor is moved to without moving the
+    // picture (setAnchor), after every part is placed.
+    bool keepsPicture = false;
 };
 
 // A touchable object in touch order: its name and hit rectangle.
@@ -56,4 +59,9 @@ struct StoryPageData {
     PageLink prev;
     PageLink next;
     int firstObject = 0;       // first of the automatic cycle
+    // Rows (from 0) mirrored in x at creation, in this order.
+    std::span<const int> flips{};
+    // Rows of the parts that keep their picture, in the order they are
+    // re-anchored; empty: table order.
+    std::span<const int> anchorOrder{};
 };

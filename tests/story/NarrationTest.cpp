@@ -1,3 +1,4 @@
+#include "PageCases.h"
 #include "StoryTest.h"
 
 namespace kaltest {
@@ -15,32 +16,40 @@ protected:
         }
         return red;
     }
-    Scene01* page = nullptr;
+    StoryPage* page = nullptr;
 };
 
 TEST_F(NarrationTest, ClipsAndRedLinesFollowTheTimeline) {
-    page = open();
-    struct Row {
-        double at;
-        int red;
-    };
-    const Row rows[] = {{0.48, -1}, {0.52, 0}, {6.98, 0}, {7.02, 1}, {13.58, 1}, {13.62, 2},
-                        {16.98, 2}, {17.02, 3}, {23.98, 3}, {24.02, -1}};
-    for (const Row& r : rows) {
-        until(r.at);
-        EXPECT_EQ(redLine(), r.red) << "at " << r.at;
+    for (const PageCase& c : pageCases()) {
+        SCOPED_TRACE(c.name);
+        director().reset();
+        OrviAudio::stopBackgroundMusic();  // each page starts its own track
+        page = openWith<StoryPage>(c.factory);
+        ASSERT_NE(page, nullptr);
+        // Just before and just after each line starts, and the timeline's end.
+        const int last = static_cast<int>(c.clips.size()) - 1;
+        for (int k = 0; k <= last + 1; ++k) {
+            const double at = k <= last ? c.clips[k].second : c.timelineEnd;
+            until(at - 0.02);
+            EXPECT_EQ(redLine(), k - 1) << "before " << at;
+            until(at + 0.02);
+            EXPECT_EQ(redLine(), k <= last ? k : -1) << "after " << at;
+        }
+        for (const auto& [clip, at] : c.clips) {
+            const auto t = timesOf(clip);
+            ASSERT_EQ(t.size(), 1u) << clip;
+            EXPECT_NEAR(t[0], at, kTolerance) << clip;
+        }
+        // Every clip the page played is one of its own lines.
+        std::size_t clips = 0;
+        for (const auto& e : effects()) clips += e.path.find("sfx/vid") == 0;
+        EXPECT_EQ(clips, c.clips.size());
+        EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+        EXPECT_TRUE(changes.empty());
+        const auto music = sound->callsNamed("playBackgroundMusic");
+        ASSERT_EQ(music.size(), 1u);
+        EXPECT_EQ(music[0].path, std::string(c.data->track) + ".ogg");
     }
-    const char* clips[] = {"sfx/vid01a.ogg", "sfx/vid01b.ogg", "sfx/vid01c.ogg", "sfx/vid01d.ogg"};
-    const double at[] = {0.5, 7.0, 13.6, 17.0};
-    for (int k = 0; k < 4; ++k) {
-        const auto t = timesOf(clips[k]);
-        ASSERT_EQ(t.size(), 1u) << clips[k];
-        EXPECT_NEAR(t[0], at[k], kTolerance) << clips[k];
-    }
-    EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
-    EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(sound->callsNamed("playBackgroundMusic").size(), 1u);
-    EXPECT_EQ(sound->callsNamed("playBackgroundMusic")[0].path, "sfx/bs1,8.ogg");
 }
 
 TEST_F(NarrationTest, VoiceOffSilencesTheRestAndOnRestartsFromLineOne) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "PageCases.h"
 #include "StoryTest.h"
 #include "TestPage.h"
 #include "engine/core/Director.h"
@@ -25,12 +26,18 @@ TEST_F(StoryFrameTest, LayoutFollowsTheTextSwitchFlag) {
         unsigned textIndex;
     };
     const Row rows[] = {{true, 704, {747, 721, 695, 669}, 590, 1}, {false, 833, {876, 850, 824, 798}, 710, 0}};
+    for (const PageCase& c : pageCases()) {
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.shown ? "shown" : "hidden");
-        auto* page = open(false, true, r.shown);
+        SCOPED_TRACE(std::string(c.name) + (r.shown ? ", shown" : ", hidden"));
+        director().reset();
+        auto* page = openWith<StoryPage>(c.factory, false, true, r.shown);
         ASSERT_NE(page, nullptr);
         expectAt(page->narrationPanel, {558, r.panelY});
-        for (int k = 0; k < 4; ++k) expectAt(page->narrationLines[k], {558, r.lineY[k]});
+        for (int k = 0; k < 4; ++k) {
+            expectAt(page->narrationLines[k], {558, r.lineY[k]});
+            // A three-line page still has its fourth label, empty.
+            EXPECT_EQ(page->narrationLines[k]->getString().empty(), k >= c.data->lines) << "line " << k + 1;
+        }
         expectAt(page->voiceToggle, {870, r.switchY});
         expectAt(page->narrationToggle, {970, r.switchY});
         EXPECT_EQ(page->narrationToggle->getSelectedIndex(), r.textIndex);
@@ -43,6 +50,32 @@ TEST_F(StoryFrameTest, LayoutFollowsTheTextSwitchFlag) {
         EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontFilePath, "fonts/Arial.ttf");
         EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontSize, 20);
         EXPECT_EQ(page->narrationLines[0]->getColor(), (eng::Color3B{0, 0, 0}));
+    }
+    }
+}
+
+// A plain anchor puts the anchor point at the table's place; an anchor that
+// keeps its picture leaves the picture centred there.
+TEST_F(StoryFrameTest, PicturesStandWhereTheirTablesPutThem) {
+    for (const PageCase& c : pageCases()) {
+        SCOPED_TRACE(c.name);
+        director().reset();
+        auto* page = openWith<StoryPage>(c.factory, false, false);
+        ASSERT_NE(page, nullptr);
+        for (std::size_t i = 0; i < page->pictures.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1));
+            const PagePicture& part = c.data->pictures[i];
+            const auto& p = page->pictures[i];
+            EXPECT_EQ(p->getAnchorPoint(), part.anchor);
+            EXPECT_EQ(p->getParent(), page);
+            if (part.keepsPicture) {
+                const eng::Rect box = p->getBoundingBox();
+                EXPECT_NEAR(box.x + box.w / 2, part.position.x, 1e-3);
+                EXPECT_NEAR(box.y + box.h / 2, part.position.y, 1e-3);
+            } else {
+                expectAt(p, part.position);
+            }
+        }
     }
 }
 

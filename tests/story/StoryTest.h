@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -114,6 +115,39 @@ protected:
         }
         return out;
     }
+
+    // How every picture part of a page stands, to compare with its rest.
+    struct Pose {
+        eng::Vec2 position;
+        float rotation;
+        unsigned char opacity;
+        bool flipped;
+        float frameX;  // 0 for an ambient sheet, whose frames never rest
+    };
+    static std::vector<Pose> poses(const StoryPage& page) {
+        std::vector<Pose> out;
+        for (std::size_t i = 0; i < page.pictures.size(); ++i) {
+            const auto& p = page.pictures[i];
+            const int sheet = page.data().pictures[i].sheet;
+            const bool ambient = sheet >= 0 && page.data().sheets[static_cast<std::size_t>(sheet)].ambient;
+            out.push_back({p->getPosition(), p->getRotation(), p->getOpacity(), p->isFlippedX(),
+                           ambient ? 0 : p->getTextureRect().x});
+        }
+        return out;
+    }
+    static void expectAtRest(const std::vector<Pose>& now, const std::vector<Pose>& before) {
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            SCOPED_TRACE("row " + std::to_string(i + 1));
+            EXPECT_NEAR(now[i].position.x, before[i].position.x, 1e-3);
+            EXPECT_NEAR(now[i].position.y, before[i].position.y, 1e-3);
+            // A full turn is rest too.
+            EXPECT_NEAR(std::remainder(now[i].rotation - before[i].rotation, 360.0f), 0.0f, 1e-3);
+            EXPECT_EQ(now[i].opacity, before[i].opacity);
+            EXPECT_EQ(now[i].flipped, before[i].flipped);
+            EXPECT_EQ(now[i].frameX, before[i].frameX);
+        }
+    }
+    static eng::Vec2 centre(eng::Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
     static constexpr double kTolerance = 1.5 / 60.0;
 

@@ -1,0 +1,102 @@
+#include <map>
+
+#include "PageCases.h"
+#include "StoryTest.h"
+
+namespace kaltest {
+namespace {
+
+// Every object of every built page, touched once in the read-by-myself
+// mode, and the automatic cycle of every page up to its page turn.
+class PageObjectsTest : public StoryTest {};
+
+TEST_F(PageObjectsTest, EachObjectPlaysItsSoundsAndComesBackToRest) {
+    for (const PageCase& c : pageCases()) {
+        for (const ObjectCase& r : c.objects) {
+            SCOPED_TRACE(std::string(c.name) + ", " + c.data->objects[r.index].name);
+            director().reset();
+            auto* page = openWith<StoryPage>(c.factory, false, false);
+            ASSERT_NE(page, nullptr);
+            frame();
+            const auto rest = poses(*page);
+            sound->clearCalls();
+            const double t0 = since();
+            const eng::Vec2 at = r.point.value_or(centre(page->touchRect[r.index]));
+            touch(at);
+            EXPECT_FALSE(page->ready[r.index]);
+
+            until(t0 + 0.3);
+            bool moved = r.movedRows.empty();
+            for (int row : r.movedRows) {
+                const auto& p = page->pictures[row - 1];
+                const auto& was = rest[row - 1];
+                moved = moved || p->getPosition() != was.position || p->getRotation() != was.rotation;
+            }
+            EXPECT_TRUE(moved);
+
+            until(t0 + r.busy - 0.05);
+            EXPECT_FALSE(page->ready[r.index]);
+            touch(at);  // busy: starts nothing
+            until(t0 + r.busy + 0.05);
+            EXPECT_TRUE(page->ready[r.index]);
+
+            until(t0 + std::max(5.0, r.busy + 0.6));
+            std::multimap<std::string, double> expected;
+            for (const auto& [path, t] : r.sounds) expected.emplace(path, t);
+            const auto played = effects();
+            EXPECT_EQ(played.size(), r.sounds.size());
+            for (const auto& p : played) {
+                auto [it, end] = expected.equal_range(p.path);
+                while (it != end && std::abs(p.time - t0 - it->second) > kTolerance) ++it;
+                if (it == end) {
+                    ADD_FAILURE() << p.path << " at " << p.time - t0;
+                } else {
+                    expected.erase(it);
+                }
+            }
+            expectAtRest(poses(*page), rest);
+        }
+    }
+}
+
+TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
+    for (const PageCase& c : pageCases()) {
+        SCOPED_TRACE(c.name);
+        director().reset();
+        director().addSceneObserver([this](const eng::SceneChange& change) { changes.push_back(change); });
+        const std::string next = "Scene0" + std::to_string(c.nextPage);
+        StoryLinks::page(c.nextPage) = [next] { return StandIn::scene(next); };
+        auto* page = openWith<StoryPage>(c.factory, true);
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->voiceToggle->isVisible());
+        const std::size_t n = c.autoStarts.size();
+        ASSERT_EQ(page->ready.size(), n);
+        std::vector<double> started(n, -1);
+        while (changes.empty() && since() < c.timelineEnd + 1) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!page->ready[i] && started[i] < 0) started[i] = since();
+            }
+            frame();
+        }
+        // The first object from the opening, then each at the previous one's finish.
+        for (std::size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(c.data->objects[i].name);
+            if (c.autoStarts[i] < 0) {
+                EXPECT_LT(started[i], 0);
+            } else {
+                EXPECT_NEAR(started[i], c.autoStarts[i], kTolerance);
+            }
+        }
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_NEAR(changes[0].time - start, c.timelineEnd, kTolerance);
+        EXPECT_EQ(changes[0].incoming, next);
+        EXPECT_EQ(changes[0].kind, eng::TransitionKind::PageTurn);
+        EXPECT_FALSE(changes[0].backward);
+        EXPECT_TRUE(changes[0].depthTest);
+        EXPECT_TRUE(CustomVar::playVoice);
+        StoryLinks::reset();
+    }
+}
+
+}  // namespace
+}  // namespace kaltest
