@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "story/Scene01.h"
 #include "story/Scene04.h"
+#include "story/Scene05.h"
 #include "story/Scene06.h"
 
 namespace {
@@ -18,6 +19,7 @@ const std::vector<Entry>& entries() {
     static const std::vector<Entry> list = {
         {"Scene01", &Scene01::scene},
         {"Scene04", &Scene04::scene},
+        {"Scene05", &Scene05::scene},
         {"Scene06", &Scene06::scene},
     };
     return list;

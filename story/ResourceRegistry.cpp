@@ -5,12 +5,14 @@
 
 #include "story/Scene01.h"
 #include "story/Scene04.h"
+#include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/StoryPage.h"
 
 namespace {
 
-const StoryPageData* const kPages[] = {&Scene01::pageData(), &Scene04::pageData(), &Scene06::pageData()};
+const StoryPageData* const kPages[] = {&Scene01::pageData(), &Scene04::pageData(), &Scene05::pageData(),
+                                       &Scene06::pageData()};
 
 // Sizes of the frame's pictures as placeholders; page pictures without a
 // size of their own get kPicture.

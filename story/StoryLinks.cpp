@@ -4,6 +4,7 @@
 
 #include "story/Scene01.h"
 #include "story/Scene04.h"
+#include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/StoryPageData.h"
 
@@ -20,6 +21,7 @@ void fill(Links& links) {
     links = {};
     links.pages[1] = &Scene01::scene;
     links.pages[4] = &Scene04::scene;
+    links.pages[5] = &Scene05::scene;
     links.pages[6] = &Scene06::scene;
 }
 
