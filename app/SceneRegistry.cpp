@@ -7,6 +7,7 @@
 #include "story/Scene02.h"
 #include "story/Scene03.h"
 #include "story/Scene04.h"
+#include "story/Scene05.h"
 #include "story/Scene06.h"
 
 namespace {
@@ -22,6 +23,7 @@ const std::vector<Entry>& entries() {
         {"Scene02", &Scene02::scene},
         {"Scene03", &Scene03::scene},
         {"Scene04", &Scene04::scene},
+        {"Scene05", &Scene05::scene},
         {"Scene06", &Scene06::scene},
     };
     return list;

@@ -8,6 +8,7 @@
 #include "bridge/HostWrappers.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/media/Application.h"
 #include "engine/system/AppVersion.h"
 #include "engine/system/FileUtils.h"
 #include "engine/system/Random.h"
@@ -258,10 +259,19 @@ void GlobalVar::jniShareApp() {
 
 void GlobalVar::jniShowUrl(const char* address) {
     // The opener lets only http and https addresses out, and never through a shell.
-    eng::UrlOpener::shared().open(address ? address : "");
+    const std::string url = address ? address : "";
+    // Through the application object, as the engine's own browser call.
+    if (eng::Application* app = eng::Application::getInstance()) {
+        app->openURL(url);
+    } else {
+        eng::UrlOpener::shared().open(url);
+    }
 }
 
-std::string GlobalVar::jniGetVersion() { return eng::AppVersion::text(); }
+std::string GlobalVar::jniGetVersion() {
+    if (const eng::Application* app = eng::Application::getInstance()) return app->getVersion();
+    return eng::AppVersion::text();
+}
 
 void GlobalVar::jniExitApp() {
     OrviAudio::end();

@@ -7,13 +7,14 @@
 #include "story/Scene02.h"
 #include "story/Scene03.h"
 #include "story/Scene04.h"
+#include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/StoryPage.h"
 
 namespace {
 
 const StoryPageData* const kPages[] = {&Scene01::pageData(), &Scene02::pageData(), &Scene03::pageData(),
-                                         &Scene04::pageData(), &Scene06::pageData()};
+                                       &Scene04::pageData(), &Scene05::pageData(), &Scene06::pageData()};
 
 // Sizes of the frame's pictures as placeholders; page pictures without a
 // size of their own get kPicture.

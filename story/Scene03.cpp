@@ -52,9 +52,9 @@ constexpr PagePicture kPictures[] = {
     {kLeaf2, {509, 755}},
     {kLeaf2, {406, 749}},
     {kLeaf4, {507, 744}},
-    {kLeaf2, {818, 751}},  // mirrored by init
+    {kLeaf2, {818, 751}},  // mirrored
     {kLeaf4, {481, 730}},
-    {kLeaf4, {761, 735}},  // mirrored by init
+    {kLeaf4, {761, 735}},  // mirrored
     {"Scene03/JembatanBagianBelakangScene3.png", {505, 202}},
     {"Scene03/RadenBahuKiriScene3.png", {247, 425.3f}, {0.1f, 0.6f}},
     {"Scene03/RadenBadanScene3.png", {247, 297}},
@@ -80,6 +80,8 @@ constexpr PagePicture kPictures[] = {
     {"Scene03/BurungPelatukBadanScene3.png", {499, 572}},
     {"Scene03/BurungPelatukKepalaScene3.png", {515.2f, 591}, {0.3f, 0.05f}},
 };
+
+constexpr int kFlips[] = {kLeafE, kLeafG};
 
 constexpr PageObject kObjects[] = {
     {"Labalaba", {463, 261, 100, 100}},
@@ -108,6 +110,7 @@ constexpr StoryPageData kPage{
     .otherSounds = {},
     .prev = {2},
     .next = {4},
+    .flips = kFlips,
 };
 
 // How far each of the seven falling leaves drifts on its way down.
@@ -137,10 +140,8 @@ const StoryPageData& Scene03::pageData() { return kPage; }
 
 bool Scene03::init() {
     if (!StoryPage::init()) return false;
-    // The mirroring moves nothing, and no frame has run yet.
-    picture(kLeafE)->setFlippedX(true);
-    picture(kLeafG)->setFlippedX(true);
-    // The snake is touched wherever its sheet's frame stands.
+    // The snake is touched wherever its sheet's frame stands; no frame has
+    // run yet, so that is where the table put it.
     touchRect.at(kUlar) = picture(kSnake)->getBoundingBox();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "story/Scene02.h"
 #include "story/Scene03.h"
 #include "story/Scene04.h"
+#include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/StoryPageData.h"
 
@@ -24,6 +25,7 @@ void fill(Links& links) {
     links.pages[2] = &Scene02::scene;
     links.pages[3] = &Scene03::scene;
     links.pages[4] = &Scene04::scene;
+    links.pages[5] = &Scene05::scene;
     links.pages[6] = &Scene06::scene;
 }
 

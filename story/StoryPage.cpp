@@ -1,5 +1,6 @@
 #include "story/StoryPage.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "bridge/OrviAnalytics.h"
@@ -60,6 +61,7 @@ bool StoryPage::init() {
 
     for (const auto& part : data_.pictures) pictures.push_back(makePicture(part));
     narrationPanel = makeImage(kPanelImage);
+    for (int row : data_.flips) picture(row)->setFlippedX(true);
     for (std::size_t k = 0; k < narrationLines.size(); ++k) {
         const char* text = static_cast<int>(k) < data_.lines && data_.texts[k] ? data_.texts[k] : "";
         narrationLines[k] = eng::Label::createWithTTF(text, kFont, kFontSize, {}, eng::TextHAlignment::Left,
@@ -72,9 +74,12 @@ bool StoryPage::init() {
         pictures[i]->setPosition(data_.pictures[i].position);
         if (!data_.pictures[i].keepsPicture) pictures[i]->setAnchorPoint(data_.pictures[i].anchor);
     }
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (data_.pictures[i].keepsPicture) setAnchor(pictures[i], data_.pictures[i].anchor);
+    if (data_.anchorOrder.empty()) {
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            if (data_.pictures[i].keepsPicture) setAnchor(pictures[i], data_.pictures[i].anchor);
+        }
     }
+    for (int row : data_.anchorOrder) setAnchor(picture(row), data_.pictures[static_cast<std::size_t>(row)].anchor);
     const auto& places = narrationPlaces(CustomVar::showNaration);
     narrationPanel->setPosition(places[0]);
     for (std::size_t k = 0; k < narrationLines.size(); ++k) narrationLines[k]->setPosition(places[k + 1]);
@@ -324,5 +329,6 @@ void StoryPage::unLoadEffect() {
 void StoryPage::setAnchor(const eng::Node::Ptr& sprite, eng::Vec2 anchor) {
     sprite->setAnchorPoint(anchor);
     const eng::Size s = sprite->getContentSize();
-    sprite->setPosition(sprite->getPosition() + eng::Vec2{s.width * (anchor.x - 0.5f), s.height * (anchor.y - 0.5f)});
+    const eng::Vec2 p = sprite->getPosition();
+    sprite->setPosition(std::fma(s.width, anchor.x - 0.5f, p.x), std::fma(s.height, anchor.y - 0.5f, p.y));
 }

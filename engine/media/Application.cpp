@@ -2,6 +2,8 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/system/AppVersion.h"
+#include "engine/system/UrlOpener.h"
 
 namespace eng {
 namespace {
@@ -28,6 +30,14 @@ void Application::setAnimationInterval(double interval) {
 void Application::applicationScreenSizeChanged(int width, int height) {
     (void)width;
     (void)height;
+}
+
+std::string Application::getVersion() const {
+    return AppVersion::text();
+}
+
+bool Application::openURL(const std::string& url) {
+    return UrlOpener::shared().open(url);
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace eng {
 
@@ -25,6 +26,11 @@ public:
     virtual void initGLContextAttrs() {}
     // The window's drawable size changed.
     virtual void applicationScreenSizeChanged(int width, int height);
+
+    // The app's version text, and a web address opened in the system browser
+    // (http and https only; false when refused).
+    virtual std::string getVersion() const;
+    virtual bool openURL(const std::string& url);
 };
 
 }  // namespace eng

@@ -8,6 +8,8 @@
 #include "engine/media/GLView.h"
 #include "engine/system/FileUtils.h"
 #include "engine/system/RecordingSoundPlayer.h"
+#include "engine/system/RecordingUrlOpener.h"
+#include "kal_version.h"
 #include "engine/system/SettingsStore.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
@@ -141,6 +143,17 @@ TEST_F(StoryAppTest, ForegroundResumesOnlyWhatIsSwitchedOn) {
         EXPECT_EQ(count("resumeAllEffects"), row.effectsResumed);
         EXPECT_EQ(count("resumeBackgroundMusic"), row.musicResumed);
     }
+}
+
+TEST_F(StoryAppTest, ShortcutsReachTheBrowserAndVersionThroughTheApplication) {
+    auto& opener = eng::RecordingUrlOpener::install();
+    ASSERT_EQ(eng::Application::getInstance(), &app_);
+    GlobalVar::jniShowUrl("https://example.org/kalimerta");
+    GlobalVar::jniShowUrl("file:///etc/passwd");
+    ASSERT_EQ(opener.opened().size(), 1u);
+    EXPECT_EQ(opener.opened()[0].url, "https://example.org/kalimerta");
+    EXPECT_EQ(GlobalVar::jniGetVersion(), KAL_VERSION_TEXT);
+    eng::UrlOpener::install(nullptr);
 }
 
 TEST(StoryAppLoad, SecondLoadKeepsTheFirstObject) {

@@ -1,0 +1,527 @@
+#include "story/Scene05.h"
+
+#include "engine/core/actions/Actions.h"
+
+using namespace eng::act;
+
+namespace {
+
+enum Object {
+    kSurati, kKakakSurati, kPembeliIkan, kIkan, kPembeliNanas, kPenjualnanas, kPenjualIkan, kSalak,
+    kAlpukat, kAnggur, kPisang, kKulbis1, kTerong, kTimun, kLabu, kKulbis2, kPembeliSawi, kPenjualSawi,
+    kTomat, kAyam1, kAyam2, kPenjualAyam,
+};
+
+constexpr const char* kSoundSurati = "sfx/s5Surati";
+constexpr const char* kSoundKakakSurati = "sfx/s5KakakSurati";
+constexpr const char* kSoundPembeliIkan = "sfx/s5PembeliIkan";
+constexpr const char* kSoundIkan = "sfx/s6Ikan";
+constexpr const char* kSoundIbuBeliNanas = "sfx/s5IbuBeliNanas";
+constexpr const char* kSoundPenjualNanas = "sfx/s5PenjualNanas";
+constexpr const char* kSoundPenjualIkan = "sfx/s5PenjualIkan";
+constexpr const char* kSoundSalak = "sfx/s5Salak";
+constexpr const char* kSoundSalak2 = "sfx/s5Salak2";
+constexpr const char* kSoundAlpukat = "sfx/s5Alpukat";
+constexpr const char* kSoundBuah = "sfx/s4Buah";
+constexpr const char* kSoundPisang = "sfx/s5Pisang";
+constexpr const char* kSoundSawiPutih = "sfx/s6SawiPutih";
+constexpr const char* kSoundKulbis = "sfx/s6Kulbis";
+constexpr const char* kSoundLabu = "sfx/s5Labu";
+constexpr const char* kSoundTerong = "sfx/s6Terong";
+constexpr const char* kSoundIbuBeliSayur = "sfx/s5IbuBeliSayur";
+constexpr const char* kSoundIbuJualSayur = "sfx/s5IbuJualSayur";
+constexpr const char* kSoundTomat = "sfx/s5Tomat";
+constexpr const char* kSoundAyam1 = "sfx/s5Ayam1";
+constexpr const char* kSoundAyam2 = "sfx/s5Ayam2";
+constexpr const char* kSoundJagalAyam = "sfx/s5JagalAyam";
+
+// The preload list; the eggplants and the cucumbers share one sound, named twice.
+constexpr const char* kEffects[] = {
+    kSoundSurati, kSoundKakakSurati, kSoundPembeliIkan, kSoundIkan, kSoundIbuBeliNanas, kSoundPenjualNanas,
+    kSoundPenjualIkan, kSoundSalak, kSoundSalak2, kSoundAlpukat, kSoundBuah, kSoundPisang, kSoundSawiPutih,
+    kSoundKulbis, kSoundKulbis, kSoundLabu, kSoundTerong, kSoundIbuBeliSayur, kSoundIbuJualSayur, kSoundTomat,
+    kSoundAyam1, kSoundAyam2, kSoundJagalAyam,
+};
+
+// Every part is centred on its position; the anchored ones keep their picture there.
+constexpr PagePicture kPictures[] = {
+    {"Scene05/BackgroundScene5.jpg", {512, 384}},  // 1 background: the market
+    {"Scene05/PenjualAyamBadan.png", {50, 379}},  // 2 chicken seller: body
+    {"Scene05/PenjualAyamTanganKiriScene5.png", {81, 399}},  // 3 chicken seller: left arm
+    {"Scene05/PenjualAyamDagingAyamScene5.png", {80, 376}},  // 4 chicken seller: chicken meat
+    {"Scene05/PenjualAyamPahaScene5.png", {87, 350}},  // 5 chicken seller: drumstick
+    {"Scene05/PenjualAyamSayapScene5.png", {84, 372}},  // 6 chicken seller: wing
+    {"Scene05/PenjualAyamTanganGenggamScene5.png", {79, 408}},  // 7 chicken seller: gripping hand
+    {"Scene05/PenjualAyamTanganKananScene5.png", {46, 354}, {0.25f, 0.2f}, -1, true},  // 8 chicken seller: right arm
+    {"Scene05/MejaPenjualAyamScene5.png", {107, 245}},  // 9 chicken seller's table
+    {"Scene05/TelenanScene5.png", {119, 315}},  // 10 chopping board
+    {"Scene05/Ayam1Scene5.png", {118, 340}},  // 11 chicken
+    {"Scene05/Ayam1Scene5.png", {47, 312}},  // 12 chicken
+    {"Scene05/PenjualIkanBahuScene5.png", {900, 329}, {0.8f, 0.75f}, -1, true},  // 13 fish seller: shoulder
+    {"Scene05/PenjualIkanBadanScene5.png", {940, 260}},  // 14 fish seller: body
+    {"Scene05/PenjualIkanKepalaScene5.png", {929, 378}},  // 15 fish seller: head
+    {"Scene05/PenjualIkanTanganScene5.png", {875, 343}, {0.5f, 0.2f}, -1, true},  // 16 fish seller: hand
+    {"Scene05/MejaIkanScene5.png", {798, 176}},  // 17 fish table
+    {"Scene05/BoxBuahAnggurScene5.png", {988, 145}},  // 18 grape box
+    {"Scene05/Ikan1Scene5.png", {798, 234}},  // 19 fish
+    {"Scene05/Ikan2Scene5.png", {763, 270}},  // 20 fish
+    {"Scene05/Ikan2Scene5.png", {781, 255}},  // 21 fish
+    {"Scene05/Ikan2Scene5.png", {734, 265}},  // 22 fish
+    {"Scene05/Ikan2Scene5.png", {750, 243}},  // 23 fish
+    {"Scene05/Ikan2Scene5.png", {763, 222}},  // 24 fish
+    {"Scene05/IbuNanasBadanScene5.png", {831, 217}},  // 25 pineapple buyer: body
+    {"Scene05/IbuNanasKepalaScene5.png", {818, 291}},  // 26 pineapple buyer: head
+    {"Scene05/NanasDipegangIbuScene5.png", {823, 247}},  // 27 pineapple buyer: pineapple in hand
+    {"Scene05/IbuNanasTanganKananScene5.png", {800, 224}, {0.25f, 0.2f}, -1, true},  // 28 pineapple buyer: right arm
+    {"Scene05/IbuNanasTanganKiriScene5.png", {855, 230}, {0.9f, 0.1f}, -1, true},  // 29 pineapple buyer: left arm
+    {"Scene05/BoxBuahNanasScene5.png", {891, 128}},  // 30 pineapple box
+    {"Scene05/KakakSuratiBadanScene5.png", {333, 262}},  // 31 Surati's brother: body
+    {"Scene05/KakakSuratiBahuScene5.png", {321, 324}, {0.25f, 0.9f}, -1, true},  // 32 Surati's brother: shoulder
+    {"Scene05/KakakSuratiKepalaScene5.png", {321, 386}},  // 33 Surati's brother: head
+    {"Scene05/KakakSuratiTanganScene5.png", {356, 324}, {0.1f, 0.2f}, -1, true},  // 34 Surati's brother: hand
+    {"Scene05/KeranjangBuahSalakScene5.png", {783, 85}},  // 35 snake-fruit basket
+    {"Scene05/Nanas1Scene5.png", {857, 186}},  // 36 pineapple
+    {"Scene05/Nanas1Scene5.png", {884, 197}},  // 37 pineapple
+    {"Scene05/Nanas1Scene5.png", {891, 179}},  // 38 pineapple
+    {"Scene05/Nanas1Scene5.png", {867, 173}},  // 39 pineapple
+    {"Scene05/Nanas5Scene5.png", {916, 186}},  // 40 pineapple
+    {"Scene05/PembeliIkanBadanScene5.png", {694, 236}},  // 41 fish buyer: body
+    {"Scene05/PembeliIkanBahuScene5.png", {725, 315}, {0.25f, 0.9f}, -1, true},  // 42 fish buyer: shoulder
+    {"Scene05/PembeliIkanKepalaScene5.png", {724, 375}},  // 43 fish buyer: head
+    {"Scene05/PembeliIkanTanganScene5.png", {761, 307}, {0.1f, 0.2f}, -1, true},  // 44 fish buyer: hand
+    {"Scene05/PembeliSawiPutihBadanScene5.png", {229, 201}},  // 45 cabbage buyer: body
+    {"Scene05/PembeliSawiPutihKepalaScene5.png", {210, 269}},  // 46 cabbage buyer: head
+    {"Scene05/PembeliSawiPutihSayurScene5.png", {232, 236}},  // 47 cabbage buyer: vegetables carried
+    {"Scene05/PembeliSawiPutihTanganKananScene5.png", {201, 215}, {0.1f, 0.25f}, -1, true},  // 48 her right arm
+    {"Scene05/PembeliSawiPutihTanganKiriScene5.png", {243, 223}, {0.6f, 0.2f}, -1, true},  // 49 cabbage buyer: left arm
+    {"Scene05/BoxSayurSawiPutihDanLombokScene5.png", {209, 149}},  // 50 box of napa cabbage and chillies
+    {"Scene05/BoxSayurKulbisScene5.png", {409, 82}},  // 51 cabbage box
+    {"Scene05/BoxSayurTerungScene5.png", {251, 67}},  // 52 eggplant box
+    {"Scene05/Kulbis1Scene5.png", {426, 145}},  // 53 cabbage
+    {"Scene05/Kulbis1Scene5.png", {423, 124}},  // 54 cabbage
+    {"Scene05/MbokSayurTanganScene5.png", {144, 207}, {0.2f, 0.2f}, -1, true},  // 55 vegetable seller: hand
+    {"Scene05/MbokSayurScene5.png", {86, 161}},  // 56 vegetable seller: figure
+    {"Scene05/PenjualBuahTanganScene5.png", {911, 176}, {0.9f, 0.1f}, -1, true},  // 57 fruit seller: hand
+    {"Scene05/PenjualBuahScene5.png", {918, 137}},  // 58 fruit seller: figure
+    {"Scene05/Pisang1Scene5.png", {1008, 206}},  // 59 banana bunch
+    {"Scene05/Pisang1Scene5.png", {1012, 193}},  // 60 banana bunch
+    {"Scene05/Pisang1Scene5.png", {988, 198}},  // 61 banana bunch
+    {"Scene05/Salak2Scene5.png", {746, 158}},  // 62 snake fruit
+    {"Scene05/Salak2Scene5.png", {768, 164}},  // 63 snake fruit
+    {"Scene05/Salak2Scene5.png", {823, 158}},  // 64 snake fruit
+    {"Scene05/Salak4Scene5.png", {787, 165}},  // 65 snake fruit
+    {"Scene05/Salak2Scene5.png", {808, 158}},  // 66 snake fruit
+    {"Scene05/Salak4Scene5.png", {796, 146}},  // 67 snake fruit
+    {"Scene05/Salak2Scene5.png", {778, 150}},  // 68 snake fruit
+    {"Scene05/Salak2Scene5.png", {731, 162}},  // 69 snake fruit
+    {"Scene05/Salak2Scene5.png", {761, 149}},  // 70 snake fruit
+    {"Scene05/Salak2Scene5.png", {742, 149}},  // 71 snake fruit
+    {"Scene05/Salak1Scene5.png", {810, 147}},  // 72 snake fruit
+    {"Scene05/SawiPutih1Scene5.png", {190, 207}},  // 73 napa cabbage
+    {"Scene05/SawiPutih1Scene5.png", {219, 197}},  // 74 napa cabbage
+    {"Scene05/PembeliSawiPutihSayurScene5.png", {247, 184}},  // 75 vegetables (the image of #47)
+    {"Scene05/PembeliSawiPutihSayurScene5.png", {178, 199}},  // 76 vegetables (the image of #47)
+    {"Scene05/SawiPutih1Scene5.png", {198, 195}},  // 77 napa cabbage
+    {"Scene05/PembeliSawiPutihSayurScene5.png", {218, 183}},  // 78 vegetables (the image of #47)
+    {"Scene05/PembeliSawiPutihSayurScene5.png", {236, 176}},  // 79 vegetables (the image of #47)
+    {"Scene05/SuaratiBahuKananScene5.png", {531, 353}, {0.9f, 0.9f}, -1, true},  // 80 Surati: right shoulder
+    {"Scene05/SuratiBadanScene5.png", {561, 290}},  // 81 Surati: body
+    {"Scene05/SuratiBahuKiriScene5.png", {582, 344}, {0.2f, 0.9f}, -1, true},  // 82 Surati: left shoulder
+    {"Scene05/SuratiTanganKananScene5.png", {494, 346}, {0.9f, 0.25f}, -1, true},  // 83 Surati: right hand
+    {"Scene05/SuratiTanganKiriScene5.png", {575, 313}, {0.9f, 0.9f}, -1, true},  // 84 Surati: left hand
+    {"Scene05/Terung1Scene5.png", {204, 125}},  // 85 eggplant
+    {"Scene05/Terung1Scene5.png", {233, 126}},  // 86 eggplant
+    {"Scene05/Terung3Scene5.png", {203, 108}},  // 87 eggplant
+    {"Scene05/Terung6Scene5.png", {245, 121}},  // 88 eggplant
+    {"Scene05/Terung6Scene5.png", {276, 117}},  // 89 eggplant
+    {"Scene05/Terung6Scene5.png", {290, 102}},  // 90 eggplant
+    {"Scene05/Terung3Scene5.png", {237, 103}},  // 91 eggplant
+    {"Scene05/KeranjangBuahAlpukatScene5.png", {72, 42}},  // 92 avocado basket
+    {"Scene05/Tomat1Scene5.png", {51, 92}},  // 93 tomato
+    {"Scene05/Tomat2Scene5.png", {74, 89}},  // 94 tomato
+    {"Scene05/Tomat2Scene5.png", {96, 87}},  // 95 tomato
+    {"Scene05/Tomat1Scene5.png", {110, 83}},  // 96 tomato
+    {"Scene05/Tomat1Scene5.png", {36, 80}},  // 97 tomato
+    {"Scene05/Tomat1Scene5.png", {51, 76}},  // 98 tomato
+    {"Scene05/Tomat2Scene5.png", {68, 75}},  // 99 tomato
+    {"Scene05/Tomat1Scene5.png", {87, 74}},  // 100 tomato
+    {"Scene05/Tomat1Scene5.png", {103, 76}},  // 101 tomato
+    {"Scene05/BoxBuahRambutanScene5.png", {693, 64}},  // 102 rambutan box
+    {"Scene05/RambutanScene5.png", {688, 124}},  // 103 rambutans
+    {"Scene05/ForegroundBoxSayurScene5.png", {213, 36}},  // 104 vegetable box (foreground)
+    {"Scene05/Labu1Scene5.png", {182, 68}},  // 105 pumpkin
+    {"Scene05/Labu1Scene5.png", {224, 62}},  // 106 pumpkin
+    {"Scene05/Timun1Scene5.png", {346, 57}},  // 107 cucumber
+    {"Scene05/Timun1Scene5.png", {381, 51}},  // 108 cucumber
+    {"Scene05/Timun1Scene5.png", {369, 45}},  // 109 cucumber
+    {"Scene05/Timun1Scene5.png", {346, 40}},  // 110 cucumber
+    {"Scene05/Timun1Scene5.png", {317, 33}},  // 111 cucumber
+    {"Scene05/BoxBuahPisangDanAlpukatScene5.png", {908, 46}},  // 112 box of bananas and avocados
+    {"Scene05/KeranjangBuahAlpukatScene5.png", {877, 58}},  // 113 avocado basket
+    {"Scene05/Anggur1Scene5.png", {1019, 63}},  // 114 grapes
+    {"Scene05/Anggur1Scene5.png", {1009, 84}},  // 115 grapes
+    {"Scene05/Anggur2Scene5.png", {987, 74}},  // 116 grapes
+    {"Scene05/Alpukat4Scene5.png", {914, 93}},  // 117 avocado
+    {"Scene05/Alpukat5Scene5.png", {890, 98}},  // 118 avocado
+    {"Scene05/Alpukat4Scene5.png", {898, 89}},  // 119 avocado
+    {"Scene05/Alpukat5Scene5.png", {858, 102}},  // 120 avocado
+    {"Scene05/Alpukat3Scene5.png", {849, 91}},  // 121 avocado
+    {"Scene05/Alpukat3Scene5.png", {877, 92}},  // 122 avocado
+    {"Scene05/Alpukat1Scene5.png", {856, 88}},  // 123 avocado
+    {"Scene05/Alpukat1Scene5.png", {879, 87}},  // 124 avocado
+    {"Scene05/Salak2Scene5.png", {801, 164}},  // 125 snake fruit
+    {"Scene05/Salak2Scene5.png", {828, 150}},  // 126 snake fruit
+    {"Scene05/Salak2Scene5.png", {782, 142}},  // 127 snake fruit
+    {"Scene05/Salak2Scene5.png", {763, 144}},  // 128 snake fruit
+};
+static_assert(std::size(kPictures) == 128);
+
+constexpr int row(int number) { return number - 1; }
+
+constexpr int kFlips[] = {row(124), row(54), row(105), row(86)};
+
+// Re-anchored in this order, after every part is placed.
+constexpr int kAnchorOrder[] = {row(28), row(29), row(32), row(34), row(55), row(42), row(44), row(48), row(49),
+                                row(8),  row(57), row(13), row(16), row(80), row(82), row(83), row(84)};
+
+constexpr PageObject kObjects[] = {
+    {"Surati", {503, 176, 100, 250}},      {"KakakSurati", {283, 216, 100, 200}},
+    {"PembeliIkan", {638, 273, 150, 150}}, {"Ikan", {723, 201, 60, 70}},
+    {"PembeliNanas", {791, 215, 100, 100}}, {"Penjualnanas", {862, 112, 120, 100}},
+    {"PenjualIkan", {894, 243, 100, 160}}, {"Salak", {732, 122, 100, 70}},
+    {"Alpukat", {830, 9, 100, 100}},       {"Anggur", {945, -4, 100, 100}},
+    {"Pisang", {985, 151, 100, 100}},      {"Kulbis1", {362, 73, 100, 100}},
+    {"Terong", {178, 84, 120, 70}},        {"Timun", {303, -10, 100, 80}},
+    {"Labu", {134, 1, 150, 80}},           {"Kulbis2", {158, 161, 100, 50}},
+    {"PembeliSawi", {165, 216, 100, 100}}, {"PenjualSawi", {43, 122, 100, 150}},
+    {"Tomat", {22, 19, 100, 100}},         {"Ayam1", {88, 295, 70, 70}},
+    {"Ayam2", {7, 272, 70, 70}},           {"PenjualAyam", {-15, 349, 100, 100}},
+};
+
+constexpr StoryPageData kPage{
+    .number = 5,
+    .track = "sfx/bs5,6",
+    .lines = 4,
+    .texts = {"Suatu hari, Putri Surati pergi sendirian ke pasar di dusun.",
+              "Pasar itu amat ramai oleh para penjual ikan, ayam, buah, dan sayur, serta para pembelinya.",
+              "Di tengah keramaian pasar, Putri Surati bertemu dengan kakak kandungnya,",
+              "Rupaksa yang gagah."},
+    .clips = {"sfx/vid05a", "sfx/vid05b", "sfx/vid05c", "sfx/vid05d"},
+    .delays = {5.0f, 6.6f, 6.0f, 2.6f},
+    .sheets = {},
+    .pictures = kPictures,
+    .objects = kObjects,
+    .effects = kEffects,
+    .otherSounds = {},
+    .prev = {4},
+    .next = {6},
+    .firstObject = kSurati,
+    .flips = kFlips,
+    .anchorOrder = kAnchorOrder,
+};
+
+using Member = void (Scene05::*)();
+
+constexpr Member kAnimations[] = {
+    &Scene05::playAnimSurati,       &Scene05::playAnimKakakSurati, &Scene05::playAnimPembeliIkan,
+    &Scene05::playAnimIkan,         &Scene05::playAnimPembeliNanas, &Scene05::playAnimPenjualnanas,
+    &Scene05::playAnimPenjualIkan,  &Scene05::playAnimSalak,       &Scene05::playAnimAlpukat,
+    &Scene05::playAnimAnggur,       &Scene05::playAnimPisang,      &Scene05::playAnimKulbis1,
+    &Scene05::playAnimTerong,       &Scene05::playAnimTimun,       &Scene05::playAnimLabu,
+    &Scene05::playAnimKulbis2,      &Scene05::playAnimPembeliSawi, &Scene05::playAnimPenjualSawi,
+    &Scene05::playAnimTomat,        &Scene05::playAnimAyam1,       &Scene05::playAnimAyam2,
+    &Scene05::playAnimPenjualAyam,
+};
+static_assert(std::size(kAnimations) == std::size(kObjects));
+
+// A hop in place; a negative height dips instead.
+eng::ActionPtr hop(double seconds, float height) { return jumpBy(seconds, {0, 0}, height, 1); }
+
+// Turns by `degrees` and back, `times` times, each way in `half` seconds.
+std::vector<eng::ActionPtr> rock(float degrees, double half, int times) {
+    std::vector<eng::ActionPtr> steps;
+    for (int k = 0; k < times; ++k) {
+        steps.push_back(rotateBy(half, degrees));
+        steps.push_back(rotateBy(half, -degrees));
+    }
+    return steps;
+}
+
+// Rocks during the first half of its hop.
+eng::ActionPtr rockingHop(int) { return spawn({seq({rotateBy(0.25, -40), rotateBy(0.25, 40)}), hop(1.0, 60)}); }
+
+// A sequence of `head`, then `body`, then `tail`.
+eng::ActionPtr chain(std::vector<eng::ActionPtr> head, std::vector<eng::ActionPtr> body,
+                     std::vector<eng::ActionPtr> tail = {}) {
+    head.insert(head.end(), body.begin(), body.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return eng::Sequence::create(std::move(head));
+}
+
+}  // namespace
+
+Scene05::Scene05() : StoryPage(kPage) {}
+
+eng::Scene::Ptr Scene05::scene() { return makeScene<Scene05>(); }
+
+const StoryPageData& Scene05::pageData() { return kPage; }
+
+void Scene05::playObject(int index) {
+    const Member play = kAnimations[static_cast<std::size_t>(index)];
+    (this->*play)();
+}
+
+eng::ActionPtr Scene05::callMember(Member m) {
+    return call([this, m] { (this->*m)(); });
+}
+
+void Scene05::staggered(std::initializer_list<int> parts, double first, double gap,
+                        const std::function<eng::ActionPtr(int)>& steps, Member finish, Member opening) {
+    int k = 0;
+    for (int number : parts) {
+        std::vector<eng::ActionPtr> seqSteps;
+        if (k == 0 && opening) seqSteps.push_back(callMember(opening));
+        seqSteps.push_back(delay(first + gap * k));
+        seqSteps.push_back(steps(k));
+        if (k + 1 == static_cast<int>(parts.size())) seqSteps.push_back(callMember(finish));
+        part(number)->runAction(eng::Sequence::create(std::move(seqSteps)));
+        ++k;
+    }
+}
+
+void Scene05::sSurati() { playSound(kSoundSurati); }
+void Scene05::sKakakSurati() { playSound(kSoundKakakSurati); }
+void Scene05::sPembeliIkan() { playSound(kSoundPembeliIkan); }
+void Scene05::sIkan() { playSound(kSoundIkan); }
+void Scene05::sPembeliNanas() { playSound(kSoundIbuBeliNanas); }
+void Scene05::sPenjualnanas() { playSound(kSoundPenjualNanas); }
+void Scene05::sPenjualIkan() { playSound(kSoundPenjualIkan); }
+void Scene05::sSalak() { playSound(kSoundSalak); }
+void Scene05::sSalak2() { playSound(kSoundSalak2); }
+void Scene05::sAlpukat() { playSound(kSoundAlpukat); }
+void Scene05::sAnggur() { playSound(kSoundBuah); }
+void Scene05::sPisang() { playSound(kSoundPisang); }
+void Scene05::sKulbis1() { playSound(kSoundSawiPutih); }
+void Scene05::sTerong() { playSound(kSoundKulbis); }
+void Scene05::sTimun() { playSound(kSoundKulbis); }
+void Scene05::sLabu() { playSound(kSoundLabu); }
+void Scene05::sKulbis2() { playSound(kSoundTerong); }
+void Scene05::sPembeliSawi() { playSound(kSoundIbuBeliSayur); }
+void Scene05::sPenjualSawi() { playSound(kSoundIbuJualSayur); }
+void Scene05::sTomat() { playSound(kSoundTomat); }
+void Scene05::sAyam1() { playSound(kSoundAyam1); }
+void Scene05::sAyam2() { playSound(kSoundAyam2); }
+void Scene05::sPenjualAyam() { playSound(kSoundJagalAyam); }
+
+void Scene05::playAnimSurati() {
+    objectStarted(kSurati);
+    part(80)->runAction(
+        chain({callMember(&Scene05::sSurati)}, rock(-20, 0.4, 2), {callMember(&Scene05::bSuratiFinish)}));
+    part(83)->runAction(
+        seq({moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7}), moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7})}));
+    part(84)->runAction(chain({delay(0.6)}, rock(-20, 0.4, 1)));
+}
+
+void Scene05::playAnimKakakSurati() {
+    objectStarted(kKakakSurati);
+    part(32)->runAction(
+        chain({callMember(&Scene05::sKakakSurati)}, rock(-10, 0.3, 2), {callMember(&Scene05::bKakakSuratiFinish)}));
+    part(34)->runAction(seq({moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4}), moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4})}));
+}
+
+void Scene05::playAnimPembeliIkan() {
+    objectStarted(kPembeliIkan);
+    part(43)->runAction(chain({callMember(&Scene05::sPembeliIkan), delay(1.6)}, rock(10, 0.25, 2),
+                              {callMember(&Scene05::bPembeliIkanFinish)}));
+    part(44)->runAction(chain({}, rock(-20, 0.8, 1)));
+}
+
+void Scene05::playAnimIkan() {
+    objectStarted(kIkan);
+    sIkan();
+    staggered({19, 20, 21, 22, 23, 24}, 0, 0.1, [](int) { return chain({}, rock(10, 0.2, 2)); },
+              &Scene05::bIkanFinish);
+}
+
+void Scene05::playAnimPembeliNanas() {
+    objectStarted(kPembeliNanas);
+    part(29)->runAction(
+        chain({callMember(&Scene05::sPembeliNanas)}, rock(20, 0.2, 2), {callMember(&Scene05::bPembeliNanasFinish)}));
+}
+
+void Scene05::playAnimPenjualnanas() {
+    objectStarted(kPenjualnanas);
+    // Half a swing out, five full swings, half a swing back.
+    auto swing = [](int) {
+        return seq({rotateBy(0.2, 15), rotateBy(0.4, -30), rotateBy(0.4, 30), rotateBy(0.4, -30),
+                    rotateBy(0.4, 30), rotateBy(0.4, -30), rotateBy(0.2, 15)});
+    };
+    staggered({36, 37, 38, 39, 40}, 1.0, 0.1, swing, &Scene05::bPenjualnanasFinish, &Scene05::sPenjualnanas);
+    for (int number : {57, 58}) part(number)->runAction(seq({moveBy(0.2, {0, -4}), moveBy(0.2, {0, 4})}));
+}
+
+void Scene05::playAnimPenjualIkan() {
+    objectStarted(kPenjualIkan);
+    part(15)->runAction(chain({callMember(&Scene05::sPenjualIkan), delay(1.2)}, rock(-20, 0.3, 1),
+                              {callMember(&Scene05::bPenjualIkanFinish)}));
+    part(16)->runAction(chain({}, rock(20, 0.3, 2)));
+}
+
+void Scene05::playAnimSalak() {
+    objectStarted(kSalak);
+    // In the order they hop; the second sound comes with #67's hop.
+    constexpr int kOrder[] = {69, 71, 125, 72, 126, 70, 127, 68, 67, 66, 65, 64, 63, 62};
+    constexpr int kLast = static_cast<int>(std::size(kOrder)) - 1;
+    for (int k = 0; k <= kLast; ++k) {
+        const int number = kOrder[k];
+        std::vector<eng::ActionPtr> steps;
+        if (k == 0) steps.push_back(callMember(&Scene05::sSalak));
+        steps.push_back(delay(0.1 * k));
+        if (number == 67) steps.push_back(callMember(&Scene05::sSalak2));
+        steps.push_back(hop(0.8, 50));
+        if (k == kLast) steps.push_back(callMember(&Scene05::bSalakFinish));
+        part(number)->runAction(eng::Sequence::create(std::move(steps)));
+    }
+}
+
+void Scene05::playAnimAlpukat() {
+    objectStarted(kAlpukat);
+    sAlpukat();
+    staggered({117, 118, 119, 120, 121, 122, 123, 124}, 0, 0.1, [](int) { return hop(0.8, 50); },
+              &Scene05::bAlpukatFinish);
+}
+
+void Scene05::playAnimAnggur() {
+    objectStarted(kAnggur);
+    sAnggur();
+    staggered({114, 115, 116}, 0, 0.1, [](int) { return hop(0.8, 60); }, &Scene05::bAnggurFinish);
+}
+
+void Scene05::playAnimPisang() {
+    objectStarted(kPisang);
+    sPisang();
+    auto sway = [](int) {
+        return seq({rotateBy(0.2, 5), rotateBy(0.4, -10), rotateBy(0.4, 10), rotateBy(0.4, -10), rotateBy(0.2, 5)});
+    };
+    staggered({59, 60, 61}, 0, 0.2, sway, &Scene05::bPisangFinish);
+}
+
+void Scene05::playAnimKulbis1() {
+    objectStarted(kKulbis1);
+    sKulbis1();
+    // The two cabbages roll opposite ways while they hop.
+    staggered({53, 54}, 0, 0.3, [](int k) { return spawn({rotateBy(1.0, k == 0 ? 360 : -360), hop(1.0, 60)}); },
+              &Scene05::bKulbis1Finish);
+}
+
+void Scene05::playAnimTerong() {
+    objectStarted(kTerong);
+    sTerong();
+    staggered({85, 86, 87, 88, 89, 90, 91}, 0, 0.1, rockingHop, &Scene05::bTerongFinish);
+}
+
+void Scene05::playAnimTimun() {
+    objectStarted(kTimun);
+    sTimun();
+    staggered({107, 108, 109, 110, 111}, 0, 0.1, rockingHop, &Scene05::bTimunFinish);
+}
+
+void Scene05::playAnimLabu() {
+    objectStarted(kLabu);
+    // The two pumpkins shake against each other; the sound with each push.
+    std::vector<eng::ActionPtr> right{delay(0)};
+    std::vector<eng::ActionPtr> left{delay(0)};
+    for (int k = 0; k < 3; ++k) {
+        right.insert(right.end(), {callMember(&Scene05::sLabu), moveBy(0.2, {5, 0}), moveBy(0.2, {-5, 0})});
+        left.insert(left.end(), {moveBy(0.2, {-5, 0}), moveBy(0.2, {5, 0})});
+    }
+    left.push_back(callMember(&Scene05::bLabuFinish));
+    part(106)->runAction(eng::Sequence::create(std::move(right)));
+    part(105)->runAction(eng::Sequence::create(std::move(left)));
+}
+
+void Scene05::playAnimKulbis2() {
+    objectStarted(kKulbis2);
+    // Away to the right, a wait, and back; the first one sounds both ways.
+    constexpr int kParts[] = {73, 74, 75, 76, 77, 78, 79};
+    for (int k = 0; k < 7; ++k) {
+        const bool first = k == 0;
+        std::vector<eng::ActionPtr> steps;
+        if (first) steps.push_back(callMember(&Scene05::sKulbis2));
+        steps.insert(steps.end(), {delay(0.1 * k), jumpBy(1.2, {140, 0}, 50, 1), delay(0.8)});
+        if (first) steps.push_back(callMember(&Scene05::sKulbis2));
+        steps.push_back(jumpBy(1.2, {-140, 0}, 50, 1));
+        if (k == 6) steps.push_back(callMember(&Scene05::bKulbis2Finish));
+        part(kParts[k])->runAction(eng::Sequence::create(std::move(steps)));
+    }
+}
+
+void Scene05::playAnimPembeliSawi() {
+    objectStarted(kPembeliSawi);
+    sPembeliSawi();
+    // The head dips deeper than the rest of her.
+    for (int number : {45, 46, 47, 48}) part(number)->runAction(hop(0.8, number == 46 ? -15 : -10));
+    part(49)->runAction(seq({hop(0.8, -10), callMember(&Scene05::bPembeliSawiFinish)}));
+}
+
+void Scene05::playAnimPenjualSawi() {
+    objectStarted(kPenjualSawi);
+    sPenjualSawi();
+    part(55)->runAction(chain({}, rock(20, 0.2, 2), {callMember(&Scene05::bPenjualSawiFinish)}));
+}
+
+void Scene05::playAnimTomat() {
+    objectStarted(kTomat);
+    sTomat();
+    // Each turns the other way from the one before, the first clockwise.
+    staggered({93, 94, 95, 96, 97, 98, 99, 100, 101}, 0, 0.1,
+              [](int k) { return spawn({rotateBy(1.0, k % 2 == 0 ? 360 : -360), hop(1.0, 60)}); },
+              &Scene05::bTomatFinish);
+}
+
+void Scene05::playAnimAyam1() {
+    objectStarted(kAyam1);
+    part(11)->runAction(
+        seq({hop(1.0, 60), callMember(&Scene05::sAyam1), hop(0.4, 20), callMember(&Scene05::bAyam1Finish)}));
+    part(10)->runAction(hop(1.0, 60));
+}
+
+void Scene05::playAnimAyam2() {
+    objectStarted(kAyam2);
+    part(12)->runAction(
+        seq({hop(1.0, 60), callMember(&Scene05::sAyam2), hop(0.4, 20), callMember(&Scene05::bAyam2Finish)}));
+}
+
+void Scene05::playAnimPenjualAyam() {
+    objectStarted(kPenjualAyam);
+    // Three chops, the sound after each downward swing.
+    std::vector<eng::ActionPtr> steps;
+    for (int k = 0; k < 3; ++k) {
+        steps.insert(steps.end(), {rotateBy(0.4, 40), callMember(&Scene05::sPenjualAyam), rotateBy(0.4, -40)});
+    }
+    steps.push_back(callMember(&Scene05::bPenjualAyamFinish));
+    part(8)->runAction(eng::Sequence::create(std::move(steps)));
+}
+
+void Scene05::bSuratiFinish() { objectFinished(kSurati); }
+void Scene05::bKakakSuratiFinish() { objectFinished(kKakakSurati); }
+void Scene05::bPembeliIkanFinish() { objectFinished(kPembeliIkan); }
+void Scene05::bIkanFinish() { objectFinished(kIkan); }
+void Scene05::bPembeliNanasFinish() { objectFinished(kPembeliNanas); }
+void Scene05::bPenjualnanasFinish() { objectFinished(kPenjualnanas); }
+void Scene05::bPenjualIkanFinish() { objectFinished(kPenjualIkan); }
+void Scene05::bSalakFinish() { objectFinished(kSalak); }
+void Scene05::bAlpukatFinish() { objectFinished(kAlpukat); }
+void Scene05::bAnggurFinish() { objectFinished(kAnggur); }
+void Scene05::bPisangFinish() { objectFinished(kPisang); }
+void Scene05::bKulbis1Finish() { objectFinished(kKulbis1); }
+void Scene05::bTerongFinish() { objectFinished(kTerong); }
+void Scene05::bTimunFinish() { objectFinished(kTimun); }
+void Scene05::bLabuFinish() { objectFinished(kLabu); }
+void Scene05::bKulbis2Finish() { objectFinished(kKulbis2); }
+void Scene05::bPembeliSawiFinish() { objectFinished(kPembeliSawi); }
+void Scene05::bPenjualSawiFinish() { objectFinished(kPenjualSawi); }
+void Scene05::bTomatFinish() { objectFinished(kTomat); }
+void Scene05::bAyam1Finish() { objectFinished(kAyam1); }
+void Scene05::bAyam2Finish() { objectFinished(kAyam2); }
+void Scene05::bPenjualAyamFinish() { objectFinished(kPenjualAyam); }
