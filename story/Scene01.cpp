@@ -186,10 +186,7 @@ eng::Scene::Ptr Scene01::scene() { return makeScene<Scene01>(); }
 
 const StoryPageData& Scene01::pageData() { return kPage; }
 
-void Scene01::playObject(int index) {
-    const Member play = kAnimations[static_cast<std::size_t>(index)];
-    (this->*play)();
-}
+void Scene01::playObject(int index) { runMember(this, kAnimations, index); }
 
 void Scene01::sDaunTalas() { playSound(kTalas); }
 void Scene01::sKumbang() { playSound(kKumbang); }

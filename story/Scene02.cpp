@@ -123,7 +123,7 @@ eng::Scene::Ptr Scene02::scene() { return makeScene<Scene02>(); }
 
 const StoryPageData& Scene02::pageData() { return kPage; }
 
-void Scene02::playObject(int index) { (this->*kAnimations[static_cast<std::size_t>(index)])(); }
+void Scene02::playObject(int index) { runMember(this, kAnimations, index); }
 
 void Scene02::sIkan() { playSound(kIkanSound); }
 void Scene02::sKatak() { playSound(kKatakSound); }

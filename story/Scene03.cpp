@@ -146,7 +146,7 @@ bool Scene03::init() {
     return true;
 }
 
-void Scene03::playObject(int index) { (this->*kAnimations[static_cast<std::size_t>(index)])(); }
+void Scene03::playObject(int index) { runMember(this, kAnimations, index); }
 
 void Scene03::sLabalaba() { playSound(kLabalabaSound); }
 void Scene03::sTrenggiling() { playSound(kTrenggilingSound); }

@@ -134,10 +134,7 @@ eng::Scene::Ptr Scene04::scene() { return makeScene<Scene04>(); }
 
 const StoryPageData& Scene04::pageData() { return kPage; }
 
-void Scene04::playObject(int index) {
-    const Member play = kAnimations[static_cast<std::size_t>(index)];
-    (this->*play)();
-}
+void Scene04::playObject(int index) { runMember(this, kAnimations, index); }
 
 void Scene04::sBuah() { playSound(kBuahSound); }
 void Scene04::sKuda() { playSound(kKudaSound); }

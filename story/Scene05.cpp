@@ -266,10 +266,7 @@ eng::Scene::Ptr Scene05::scene() { return makeScene<Scene05>(); }
 
 const StoryPageData& Scene05::pageData() { return kPage; }
 
-void Scene05::playObject(int index) {
-    const Member play = kAnimations[static_cast<std::size_t>(index)];
-    (this->*play)();
-}
+void Scene05::playObject(int index) { runMember(this, kAnimations, index); }
 
 eng::ActionPtr Scene05::callMember(Member m) {
     return call([this, m] { (this->*m)(); });

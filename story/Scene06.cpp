@@ -183,10 +183,7 @@ eng::Scene::Ptr Scene06::scene() { return makeScene<Scene06>(); }
 
 const StoryPageData& Scene06::pageData() { return kPage; }
 
-void Scene06::playObject(int index) {
-    const Member play = kAnimations[static_cast<std::size_t>(index)];
-    (this->*play)();
-}
+void Scene06::playObject(int index) { runMember(this, kAnimations, index); }
 
 void Scene06::sSurati() { playSound(kSuratiSound); }
 void Scene06::sKakakSurati() { playSound(kKakakSuratiSound); }

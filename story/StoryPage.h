@@ -99,6 +99,12 @@ protected:
 
     // Runs object i's animation member.
     virtual void playObject(int index) = 0;
+    // Calls the member at `index` of a page's table of members.
+    template <typename Page, std::size_t N>
+    static void runMember(Page* page, void (Page::*const (&table)[N])(), int index) {
+        const auto member = table[static_cast<std::size_t>(index)];
+        (page->*member)();
+    }
     // The body of every finish member: idle again, and the next object in
     // the automatic mode.
     void objectFinished(int index);
