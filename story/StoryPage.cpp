@@ -293,29 +293,33 @@ void StoryPage::afterClosing() {
     OrviAudio::stopBackgroundMusic();
     stopAllActions();
     if (CustomVar::autoPlay) CustomVar::playVoice = true;
+    bool gone = true;
     switch (closeTarget) {
-        case kHome: leaveTo(PageLink::kMenu, false); break;
-        case kPrev: leaveTo(data_.prev.page, true); break;
-        case kNext: leaveTo(data_.next.page, false); break;
+        case kHome: gone = leaveTo(PageLink::kMenu, false); break;
+        case kPrev: gone = leaveTo(data_.prev.page, true); break;
+        case kNext: gone = leaveTo(data_.next.page, false); break;
         default: break;  // stays, without music and timeline
     }
+    // Nowhere to go: the page stays, and Home, Prev and Next work again.
+    if (!gone) left_ = leaveStarted_ = false;
 }
 
 // Pages turn; the menu and the ending scene fade in, without the depth test.
-void StoryPage::leaveTo(int link, bool backward) {
+bool StoryPage::leaveTo(int link, bool backward) {
     auto& director = eng::Director::getInstance();
     const bool page = link != PageLink::kMenu && link != PageLink::kEnding;
     director.setDepthTest(page);
     auto scene = StoryLinks::open(link);
     if (!scene) {
         ENG_LOGE("StoryPage", "%s: no scene to go to (%d)", screenName().c_str(), link);
-        return;
+        return false;
     }
     if (page) {
         director.replaceScene(eng::Transition::pageTurn(kTurn, scene, backward));
     } else {
         director.replaceScene(eng::Transition::fade(kTurn, scene));
     }
+    return true;
 }
 
 void StoryPage::loadEffect() {

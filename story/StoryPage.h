@@ -127,7 +127,8 @@ private:
     void setLineColours(int red);
     void slideNarration(bool shown);
     void pressLeave(eng::Node* sender, int target);
-    void leaveTo(int link, bool backward);
+    // False when there is no scene to go to.
+    bool leaveTo(int link, bool backward);
 
     const StoryPageData& data_;
     bool leaveStarted_ = false;  // a leaving press is bouncing, or the page left

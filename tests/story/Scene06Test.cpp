@@ -78,6 +78,12 @@ TEST_F(Scene06Test, NextStaysUntilPageSevenExists) {
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(logged("no scene to go to"));
     EXPECT_FALSE(sound->isBackgroundMusicPlaying());
+    // Nothing left, so the page can still be left another way.
+    press(page->prevButton);
+    until(3.0);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].kind, eng::TransitionKind::PageTurn);
+    EXPECT_TRUE(changes[0].backward);
 }
 
 }  // namespace
