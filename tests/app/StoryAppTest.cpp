@@ -161,6 +161,8 @@ TEST(StoryAppLoad, SecondLoadKeepsTheFirstObject) {
         eng::LogPriority priority;
         std::string tag, text;
     };
+    // The entry runs once per process; a repeated run of this test cannot see the first load.
+    if (storyAppInstance() != nullptr) GTEST_SKIP() << "the library-load entry already ran in this process";
     std::vector<Line> lines;
     eng::Log::setSink([&](eng::LogPriority p, const std::string& tag, const std::string& m) { lines.push_back({p, tag, m}); });
     storyAppLibraryLoad(nullptr);
