@@ -76,7 +76,9 @@ void StoryApp::setFirstSceneFactory(SceneFactory factory) {
 }
 
 StoryApp::SceneFactory StoryApp::defaultFirstSceneFactory() {
-    return SceneRegistry::find(SceneRegistry::kFirstScene);
+    if (SceneFactory splash = SceneRegistry::find(SceneRegistry::kFirstScene)) return splash;
+    // Until the splash exists the story opens on its first page.
+    return SceneRegistry::find("Scene01");
 }
 
 void storyAppLibraryLoad(void* environment) {

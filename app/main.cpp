@@ -19,11 +19,6 @@ int main(int argc, char** argv) {
     args.push_back(nullptr);
 
     storyAppLibraryLoad(nullptr);
-    if (!sceneName.empty()) {
-        StoryApp::setFirstSceneFactory(SceneRegistry::find(sceneName));
-    } else if (!StoryApp::defaultFirstSceneFactory()) {
-        // Until the splash exists the story opens on its first page.
-        StoryApp::setFirstSceneFactory(SceneRegistry::find("Scene01"));
-    }
+    if (!sceneName.empty()) StoryApp::setFirstSceneFactory(SceneRegistry::find(sceneName));
     return eng::AppRunner::run(*storyAppInstance(), static_cast<int>(args.size()) - 1, args.data());
 }

@@ -18,6 +18,12 @@ std::string Layer::typeName() const {
     return Node::typeName();
 }
 
+LayerColor::LayerColor() {
+    // Its colour fills the layer; it does not tint what the layer holds.
+    setCascadeColorEnabled(false);
+    setCascadeOpacityEnabled(false);
+}
+
 LayerColor::Ptr LayerColor::create(Color4B color) {
     return create(color, Director::getInstance().getWinSize());
 }
@@ -27,9 +33,6 @@ LayerColor::Ptr LayerColor::create(Color4B color, Size size) {
     layer->setContentSize(size);
     layer->setColor({color.r, color.g, color.b});
     layer->setOpacity(color.a);
-    // Its colour fills the layer; it does not tint what the layer holds.
-    layer->setCascadeColorEnabled(false);
-    layer->setCascadeOpacityEnabled(false);
     return layer;
 }
 

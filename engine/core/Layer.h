@@ -17,6 +17,7 @@ public:
 class LayerColor : public Layer {
 public:
     using Ptr = std::shared_ptr<LayerColor>;
+    LayerColor();
     static Ptr create(Color4B color);
     static Ptr create(Color4B color, Size size);
     std::string typeName() const override { return "LayerColor"; }
