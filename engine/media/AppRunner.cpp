@@ -14,6 +14,7 @@
 #include "engine/media/Renderer.h"
 #include "engine/media/Screenshot.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/SoundPlayer.h"
 
 namespace eng {
 
@@ -42,6 +43,8 @@ int AppRunner::run(Application& app, const RunOptions& options) {
             return 2;
         }
     }
+    // A player shut down by an earlier run's exit plays again in this one.
+    SoundPlayer::shared().start();
     app.initGLContextAttrs();
     GLView::Config config;
     config.width = options.width;
