@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "scenes/SceneBye.h"
+#include "scenes/SceneMenu.h"
+#include "scenes/SceneSplash.h"
+#include "scenes/SceneTamat.h"
 #include "story/Scene01.h"
 #include "story/Scene02.h"
 #include "story/Scene03.h"
@@ -16,12 +20,12 @@ using Row = SceneCatalogue::Row;
 // A scene is one row here. A row with a null factory is a scene not built
 // yet: fill in its factory and resources (a page: its pageData) when it is.
 constexpr Row kRows[] = {
-    {"SceneSplash", nullptr, nullptr, {}},
-    {"SceneMenu", nullptr, nullptr, {}},
+    {"SceneSplash", &SceneSplash::scene, nullptr, SceneSplash::kResources},
+    {"SceneMenu", &SceneMenu::scene, nullptr, SceneMenu::kResources},
     {"ScenePersetujuan", nullptr, nullptr, {}},
     {"SceneSetting", nullptr, nullptr, {}},
     {"SceneMore", nullptr, nullptr, {}},
-    {"SceneBye", nullptr, nullptr, {}},
+    {"SceneBye", &SceneBye::scene, nullptr, SceneBye::kResources},
     {"Scene01", &Scene01::scene, &Scene01::pageData, {}},
     {"Scene02", &Scene02::scene, &Scene02::pageData, {}},
     {"Scene03", &Scene03::scene, &Scene03::pageData, {}},
@@ -34,7 +38,7 @@ constexpr Row kRows[] = {
     {"Scene10", nullptr, nullptr, {}},
     {"Scene11", nullptr, nullptr, {}},
     {"Scene12", nullptr, nullptr, {}},
-    {"SceneTamat", nullptr, nullptr, {}},
+    {"SceneTamat", &SceneTamat::scene, nullptr, SceneTamat::kResources},
     {"SceneGameMemory", nullptr, nullptr, {}},
     {"SceneGameTepatCepat", nullptr, nullptr, {}},
     {"SceneGameSticker", nullptr, nullptr, {}},
