@@ -5,20 +5,16 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Transition.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/system/CRandom.h"
 #include "games/GameArt.h"
 #include "games/GameRules.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
-#include "services/OrviRes.h"
 
 namespace {
 
-enum CloseTarget { kMenu = 0, kResults = 1 };
 constexpr int kLastLevel = 5;
-constexpr double kLeaveFade = 1.0;
 constexpr double kResultsTiles = 1.0;
 constexpr double kFlipHalf = 0.2;
 
@@ -52,21 +48,9 @@ bool SceneGameMemory::init() {
 
     background = GameArt::sprite("SceneGameTepatCepat/Background.jpg");
     background->setPosition(512, 384);
-    panelScore = GameArt::sprite("PanelScore.png");
-    panelScore->setPosition(854, 712);
-    panelTimer = GameArt::sprite("PanelTimer.png");
-    panelTimer->setPosition(520, 712);
-    timerLabel = GameArt::label("00:00", 40, {120, 96}, eng::TextHAlignment::Left);
+    if (!makeFrame("00:00")) return false;
     timerLabel->setTag(2);
-    timerLabel->setPosition(135, 30);
-    scoreLabel = GameArt::label("0000", 40, {120, 96}, eng::TextHAlignment::Right);
     scoreLabel->setTag(1);
-    scoreLabel->setPosition(115, 30);
-    homeButton = OrviRes::createButton("ButtonHome.png", [this](eng::Node* s) { defaultButtonCallback(s); }, 0, 0);
-    if (!homeButton) return false;
-    homeButton->setPosition(50, 718);
-    buttonMenu = eng::Menu::create({homeButton});
-    buttonMenu->setPosition(0, 0);
 
     addChild(background, 0);
     addChild(panelTimer, 0);
@@ -249,7 +233,9 @@ void SceneGameMemory::cekKartu() {
     ++level;
     if (level > kLastLevel) {
         unschedule("updateTimer");
-        closeTarget = kResults;
+        // A Home press already bouncing keeps its way to the menu.
+        if (leaving()) return;
+        closeTarget = kToResults;
         afterClosing();
         return;
     }
@@ -299,37 +285,11 @@ void SceneGameMemory::updateTimer(float) {
     timerLabel->setString(GameRules::clockText(elapsedSeconds));
 }
 
-void SceneGameMemory::defaultButtonCallback(eng::Node* sender) {
-    playClick();
-    // Home leaves once: a second press only clicks.
-    if (sender != homeButton.get() || !claimLeaving()) return;
-    closeTarget = kMenu;
-    homeButton->runAction(bounce([this] { afterClosing(); }));
-}
-
-void SceneGameMemory::onBackKey() { defaultButtonCallback(homeButton.get()); }
-
 void SceneGameMemory::afterClosing() {
-    if (hasLeft()) return;
-    const bool results = closeTarget == kResults;
-    const char* target = results ? "SceneResult" : closeTarget == kMenu ? "SceneMenu" : "";
-    const Transit transit = results ? Transit([](const eng::Scene::Ptr& in) -> eng::Scene::Ptr {
-        return eng::Transition::tileFade(kResultsTiles, in, eng::TransitionCorner::TopRight);
-    })
-                                    : fade(kLeaveFade);
-    leaveTo(
-        target,
-        [this, results] {
-            OrviAudio::stopBackgroundMusic();
-            OrviAudio::stopAllEffects();
-            // Nothing of the game runs on: no clock tick, no deal, no judgement during the fade.
-            GlobalVar::layerCleanup(shared_from_this());
-            if (!results) return;
-            GameArt::sound("sfx/timering");
-            GlobalVar::resultsType = 1;
-            GlobalVar::resultsGame = 3;
-            GlobalVar::resultsScore = score;
-            GlobalVar::resultsStar = GameRules::memoryStars(elapsedSeconds);
-        },
-        transit);
+    closeGame(kResultsTiles, eng::TransitionCorner::TopRight, [this] {
+        GlobalVar::resultsType = 1;
+        GlobalVar::resultsGame = 3;
+        GlobalVar::resultsScore = score;
+        GlobalVar::resultsStar = GameRules::memoryStars(elapsedSeconds);
+    });
 }

@@ -3,19 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Menu.h"
-#include "engine/core/MenuItem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
-#include "engine/media/Label.h"
 #include "frame/SceneResource.h"
-#include "frame/Screen.h"
+#include "games/GameScreen.h"
 
 // The memory game: five levels of face-down cards in pairs, a preview of
 // every card, two cards turned a turn, a clock from the opening and ten
 // points a scored pair. The fifth level complete hands the result on to the
 // results screen.
-class SceneGameMemory : public Screen {
+class SceneGameMemory : public GameScreen {
 public:
     ~SceneGameMemory() override;
     static eng::Scene::Ptr scene();
@@ -25,7 +22,6 @@ public:
 
     bool init() override;
     bool onTouchBegan(const eng::Touch& touch) override;
-    void onBackKey() override;
 
     void playOpening();
     void resetPlay();
@@ -42,8 +38,7 @@ public:
     void sBenar();
     void bKartuFinish();
     void updateTimer(float dt);
-    void defaultButtonCallback(eng::Node* sender);
-    void afterClosing();
+    void afterClosing() override;
     // Nothing calls these.
     void sSalah();
     void pasangGambar(eng::Node* node, const int* slot);
@@ -51,13 +46,7 @@ public:
     static eng::Vec2 getTouchPoint(const eng::Touch& touch);
     void bButtonPlayFinish() { buttonPlayFinished = true; }
 
-    eng::Menu::Ptr buttonMenu;
-    eng::MenuItemSprite::Ptr homeButton;
     eng::Sprite::Ptr background;
-    eng::Sprite::Ptr panelScore;
-    eng::Sprite::Ptr panelTimer;
-    eng::Label::Ptr timerLabel;
-    eng::Label::Ptr scoreLabel;
     int elapsedSeconds = 0;
     int score = 0;
     int level = 1;  // 6: the game is over
@@ -73,7 +62,6 @@ public:
     std::array<int, 16> pictureOrder{};
     std::array<std::string, 16> pictureFiles;
     bool touchEnabled = false;
-    int closeTarget = 0;  // 0 main menu, 1 results screen
     bool buttonPlayFinished = false;
 
     struct Level {

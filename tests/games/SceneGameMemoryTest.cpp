@@ -230,7 +230,7 @@ TEST_F(SceneGameMemoryTest, LeavesOnce) {
     EXPECT_EQ(leaves().size(), 1u);
     EXPECT_EQ(GlobalVar::resultsGame, 0);
 
-    // Home just before the last judgement: the judgement's leaving comes first and stands.
+    // Home just before the last judgement: the press keeps its way to the menu.
     restart();
     ASSERT_NE(openGame(), nullptr);
     game->stopAllActions();
@@ -249,9 +249,12 @@ TEST_F(SceneGameMemoryTest, LeavesOnce) {
     }
     advance(0.5);  // judged at 0.7 s
     press(game->homeButton);
+    advance(0.25);
+    EXPECT_EQ(game->level, 6);
+    EXPECT_FALSE(game->isScheduled("updateTimer"));
     advance(1.5);
-    EXPECT_EQ(leaves(), std::vector<std::string>{"SceneResult TileFade 1.00 TopRight"});
-    EXPECT_EQ(GlobalVar::resultsGame, 3);
+    EXPECT_EQ(leaves(), std::vector<std::string>{"SceneMenu Fade 1.00"});
+    EXPECT_EQ(GlobalVar::resultsGame, 0);
 }
 
 }  // namespace
