@@ -1,6 +1,7 @@
 #include "games/SceneGameMemory.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "GameTest.h"
@@ -31,6 +32,20 @@ protected:
         std::map<int, std::vector<int>> out;
         for (int i = 0; i < game->cardCount; ++i) out[game->slotPicture[static_cast<std::size_t>(i)]].push_back(i);
         return out;
+    }
+    // Turns every pair of the deal; after each pair but the level's last,
+    // waits for touches and runs `scored`.
+    void matchAll(const std::function<void()>& scored = {}) {
+        const auto deal = pairs();
+        std::size_t left = deal.size();
+        for (const auto& [picture, slots] : deal) {
+            tap(slots[0]);
+            frame();
+            tap(slots[1]);
+            if (--left == 0) return;
+            ASSERT_TRUE(waitForTouches());
+            if (scored) scored();
+        }
     }
     std::pair<int, int> mismatch() const {
         for (int i = 1; i < game->cardCount; ++i) {
@@ -116,17 +131,7 @@ TEST_F(SceneGameMemoryTest, FullGameThroughFiveLevels) {
         SCOPED_TRACE("level " + std::to_string(level));
         ASSERT_TRUE(waitForTouches());
         EXPECT_EQ(game->level, level);
-        const auto deal = pairs();
-        std::size_t left = deal.size();
-        for (const auto& [picture, slots] : deal) {
-            tap(slots[0]);
-            frame();
-            tap(slots[1]);
-            if (--left > 0) {
-                ASSERT_TRUE(waitForTouches());
-                EXPECT_EQ(game->score, 10 * ++scored);
-            }
-        }
+        matchAll([&] { EXPECT_EQ(game->score, 10 * ++scored); });
         if (level < 5) {
             // Nothing answers during the pause after a level.
             advance(1.0);
@@ -237,16 +242,7 @@ TEST_F(SceneGameMemoryTest, LeavesOnce) {
     game->level = game->dealLevel = 5;
     game->resetPlay();
     ASSERT_TRUE(waitForTouches());
-    const auto deal = pairs();
-    std::size_t left = deal.size();
-    for (const auto& [picture, slots] : deal) {
-        tap(slots[0]);
-        frame();
-        tap(slots[1]);
-        if (--left > 0) {
-            ASSERT_TRUE(waitForTouches());
-        }
-    }
+    matchAll();
     advance(0.5);  // judged at 0.7 s
     press(game->homeButton);
     advance(0.25);
