@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "games/SceneGameMemory.h"
+#include "games/SceneGameTepatCepat.h"
+#include "games/SceneResult.h"
 #include "scenes/SceneBye.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneSplash.h"
@@ -39,11 +42,11 @@ constexpr Row kRows[] = {
     {"Scene11", nullptr, nullptr, {}},
     {"Scene12", nullptr, nullptr, {}},
     {"SceneTamat", &SceneTamat::scene, nullptr, SceneTamat::kResources},
-    {"SceneGameMemory", nullptr, nullptr, {}},
-    {"SceneGameTepatCepat", nullptr, nullptr, {}},
+    {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
+    {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},
     {"SceneGameSticker", nullptr, nullptr, {}},
     {"SceneGameDressUpSingle", nullptr, nullptr, {}},
-    {"SceneResult", nullptr, nullptr, {}},
+    {"SceneResult", &SceneResult::scene, nullptr, SceneResult::kResources},
 };
 
 std::map<std::string, SceneCatalogue::Factory, std::less<>>& links() {
