@@ -2,6 +2,7 @@
 
 #include "MediaFixture.h"
 #include "engine/core/Layer.h"
+#include "engine/core/ParticleFlower.h"
 #include "engine/core/ProgressTimer.h"
 #include "engine/media/TextureCache.h"
 
@@ -233,6 +234,48 @@ TEST_F(DrawingTest, ProgressBarCutsItsPictureFromTheLeft) {
     scene->addChild(bar);
     draw();
     EXPECT_TRUE(near(pixel(128, 96), kGreen));
+}
+
+TEST_F(DrawingTest, ABurstDrawsItsParticlesInOneBatchNormalOrAdditive) {
+    struct Case {
+        const char* name;
+        bool additive;
+        Color4B atCentre;  // blue particles over a dark red layer
+    };
+    const Case cases[] = {{"normal", false, kBlue}, {"additive", true, {128, 0, 255, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEngine();
+        auto scene = runScene();
+        scene->addChild(eng::LayerColor::create({128, 0, 0, 255}));
+        auto above = Sprite::createWithTexture(solid(10, 10, kGreen));  // drawn after the burst, blended normally
+        above->setPosition(40, 40);
+        above->setOpacity(128);
+        scene->addChild(above, 1);
+        draw();
+        const int withoutBurst = renderer().drawCallsLastFrame();
+        auto burst = eng::ParticleFlower::create();
+        eng::ParticleSettings& s = burst->settings();
+        s.speed = s.speedVar = 0;  // all stay at the origin
+        s.tangentialAccel = 0;
+        s.startColor = {1, 1, 1, 1};
+        s.startColorVar = {0, 0, 0, 0};
+        s.endColor = s.startColor;
+        s.startSize = 20;
+        s.startSizeVar = 0;
+        burst->setBlendAdditive(c.additive);
+        burst->setTexture(solid(8, 8, kBlue));
+        burst->setPosition(128, 96);
+        scene->addChild(burst);
+        for (int i = 0; i < 61; ++i) eng::Director::getInstance().step(1.0 / 60);
+        ASSERT_EQ(burst->getParticleCount(), 250);
+        draw();
+        EXPECT_EQ(renderer().drawCallsLastFrame(), withoutBurst + 1) << "250 quads, one draw call";
+        EXPECT_TRUE(near(pixel(128, 96), c.atCentre));
+        EXPECT_TRUE(near(pixel(128 + 8, 96 - 8), c.atCentre));
+        EXPECT_TRUE(near(pixel(128 + 12, 96), {128, 0, 0, 255})) << "the quads are 20 points wide";
+        EXPECT_TRUE(near(pixel(40, 40), {64, 128, 0, 255})) << "the next batch blends normally again";
+    }
 }
 
 TEST_F(DrawingTest, QuadsSharingATextureGoOutInOneDrawCall) {
