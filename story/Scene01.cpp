@@ -27,9 +27,11 @@ enum Row {
     kRadenHand = 48,
 };
 
-enum Object {
-    kDaunTalas, kRusa, kKura, kBunga1, kBunga2, kBunga3, kRaden, kPengawal1, kPengawal2, kPohon, kDandelion1,
-};
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene01, SCENE01_OBJECTS)
+
+namespace {
 
 enum Sheet { kBeetleSheet, kTurtleSheet };
 
@@ -108,15 +110,6 @@ constexpr PagePicture kPictures[] = {
     {"Scene01/RadenTanganScene1.png", {771, 530}},
 };
 
-constexpr PageObject kObjects[] = {
-    {"DaunTalas", {14, 628, 200, 120}},  {"Rusa", {99, 317, 150, 150}},     {"Kura", {328, 504, 100, 100}},
-    {"Bunga1", {498, 506, 80, 80}},      {"Bunga2", {349, 389, 80, 80}},     {"Bunga3", {86, 486, 60, 60}},
-    {"Raden", {769, 301, 120, 300}},     {"Pengawal1", {896, 91, 100, 300}}, {"Pengawal2", {664, 315, 100, 150}},
-    {"Pohon", {622, 613, 400, 150}},     {"Dandelion1", {39, 554, 80, 60}},  {"Dandelion2", {127, 551, 70, 70}},
-    {"Dandelion3", {2, 418, 80, 80}},    {"Dandelion4", {256, 453, 70, 70}}, {"Dandelion5", {223, 242, 70, 70}},
-    {"Dandelion6", {453, 420, 70, 70}},  {"Dandelion7", {5, 276, 70, 70}},   {"Dandelion8", {299, 190, 70, 70}},
-};
-
 constexpr StoryPageData kPage{
     .number = 1,
     .track = "sfx/bs1,8",
@@ -160,16 +153,6 @@ constexpr Seed kSeeds[] = {
 
 using Member = void (Scene01::*)();
 
-constexpr Member kAnimations[] = {
-    &Scene01::playAnimDaunTalas,  &Scene01::playAnimRusa,       &Scene01::playAnimKura,
-    &Scene01::playAnimBunga1,     &Scene01::playAnimBunga2,     &Scene01::playAnimBunga3,
-    &Scene01::playAnimRaden,      &Scene01::playAnimPengawal1,  &Scene01::playAnimPengawal2,
-    &Scene01::playAnimPohon,      &Scene01::playAnimDandelion1, &Scene01::playAnimDandelion2,
-    &Scene01::playAnimDandelion3, &Scene01::playAnimDandelion4, &Scene01::playAnimDandelion5,
-    &Scene01::playAnimDandelion6, &Scene01::playAnimDandelion7, &Scene01::playAnimDandelion8,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
 constexpr Member kDandelionSounds[] = {&Scene01::sDandelion1, &Scene01::sDandelion2, &Scene01::sDandelion3,
                                        &Scene01::sDandelion4, &Scene01::sDandelion5, &Scene01::sDandelion6,
                                        &Scene01::sDandelion7, &Scene01::sDandelion8};
@@ -180,33 +163,9 @@ constexpr Member kDandelionFinishes[] = {
 
 }  // namespace
 
-Scene01::Scene01() : StoryPage(kPage) {}
+KAL_PAGE_DEFINE(Scene01, SCENE01_OBJECTS, kPage)
 
-eng::Scene::Ptr Scene01::scene() { return makeScene<Scene01>(); }
-
-const StoryPageData& Scene01::pageData() { return kPage; }
-
-void Scene01::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene01::sDaunTalas() { playSound(kTalas); }
 void Scene01::sKumbang() { playSound(kKumbang); }
-void Scene01::sRusa() { playSound(kRusaMakan); }
-void Scene01::sKura() { playSound(kKuraNgumpet); }
-void Scene01::sBunga1() { playSound(kBunga); }
-void Scene01::sBunga2() { playSound(kBunga); }
-void Scene01::sBunga3() { playSound(kBunga); }
-void Scene01::sRaden() { playSound(kRajaMemanah); }
-void Scene01::sPengawal1() { playSound(kPengawalJongkok); }
-void Scene01::sPengawal2() { playSound(kPengawalPedang); }
-void Scene01::sPohon() { playSound(kStar); }
-void Scene01::sDandelion1() { playSound(kDandelion); }
-void Scene01::sDandelion2() { playSound(kDandelion); }
-void Scene01::sDandelion3() { playSound(kDandelion); }
-void Scene01::sDandelion4() { playSound(kDandelion); }
-void Scene01::sDandelion5() { playSound(kDandelion); }
-void Scene01::sDandelion6() { playSound(kDandelion); }
-void Scene01::sDandelion7() { playSound(kDandelion); }
-void Scene01::sDandelion8() { playSound(kDandelion); }
 
 void Scene01::playAnimDaunTalas() {
     objectStarted(kDaunTalas);
@@ -300,21 +259,3 @@ void Scene01::playAnimDandelion6() { blowDandelion(6); }
 void Scene01::playAnimDandelion7() { blowDandelion(7); }
 void Scene01::playAnimDandelion8() { blowDandelion(8); }
 
-void Scene01::bDaunTalasFinish() { objectFinished(kDaunTalas); }
-void Scene01::bRusaFinish() { objectFinished(kRusa); }
-void Scene01::bKuraFinish() { objectFinished(kKura); }
-void Scene01::bBunga1Finish() { objectFinished(kBunga1); }
-void Scene01::bBunga2Finish() { objectFinished(kBunga2); }
-void Scene01::bBunga3Finish() { objectFinished(kBunga3); }
-void Scene01::bRadenFinish() { objectFinished(kRaden); }
-void Scene01::bPengawal1Finish() { objectFinished(kPengawal1); }
-void Scene01::bPengawal2Finish() { objectFinished(kPengawal2); }
-void Scene01::bPohonFinish() { objectFinished(kPohon); }
-void Scene01::bDandelion1Finish() { objectFinished(kDandelion1); }
-void Scene01::bDandelion2Finish() { objectFinished(kDandelion1 + 1); }
-void Scene01::bDandelion3Finish() { objectFinished(kDandelion1 + 2); }
-void Scene01::bDandelion4Finish() { objectFinished(kDandelion1 + 3); }
-void Scene01::bDandelion5Finish() { objectFinished(kDandelion1 + 4); }
-void Scene01::bDandelion6Finish() { objectFinished(kDandelion1 + 5); }
-void Scene01::bDandelion7Finish() { objectFinished(kDandelion1 + 6); }
-void Scene01::bDandelion8Finish() { objectFinished(kDandelion1 + 7); }

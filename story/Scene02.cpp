@@ -26,7 +26,11 @@ enum Row {
     kDragonfly = 29,
 };
 
-enum Object { kIkan, kKatak, kCapung, kKapal, kBabiHutan, kSurati, kRaden, kDaunTalas, kDaunSungai };
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene02, SCENE02_OBJECTS)
+
+namespace {
 
 enum Sheet { kSparkleSheet, kDragonflySheet };
 
@@ -81,12 +85,6 @@ constexpr PagePicture kPictures[] = {
     {nullptr, {68, 302}, {0.5f, 0.5f}, kDragonflySheet},
 };
 
-constexpr PageObject kObjects[] = {
-    {"Ikan", {554, 150, 100, 100}},  {"Katak", {419, 225, 100, 100}},     {"Capung", {20, 252, 100, 100}},
-    {"Kapal", {802, 144, 100, 100}}, {"BabiHutan", {457, 404, 100, 100}}, {"Surati", {663, 434, 100, 200}},
-    {"Raden", {128, 66, 200, 300}},  {"DaunTalas", {-2, 379, 200, 180}},  {"DaunSungai", {742, 249, 150, 100}},
-};
-
 constexpr StoryPageData kPage{
     .number = 2,
     .track = "sfx/bs2,3,10,11,12",
@@ -108,32 +106,9 @@ constexpr StoryPageData kPage{
 
 using Member = void (Scene02::*)();
 
-constexpr Member kAnimations[] = {
-    &Scene02::playAnimIkan,  &Scene02::playAnimKatak,     &Scene02::playAnimCapung,
-    &Scene02::playAnimKapal, &Scene02::playAnimBabiHutan, &Scene02::playAnimSurati,
-    &Scene02::playAnimRaden, &Scene02::playAnimDaunTalas, &Scene02::playAnimDaunSungai,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
 }  // namespace
 
-Scene02::Scene02() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene02::scene() { return makeScene<Scene02>(); }
-
-const StoryPageData& Scene02::pageData() { return kPage; }
-
-void Scene02::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene02::sIkan() { playSound(kIkanSound); }
-void Scene02::sKatak() { playSound(kKatakSound); }
-void Scene02::sCapung() { playSound(kCapungSound); }
-void Scene02::sKapal() { playSound(kKapalSound); }
-void Scene02::sBabiHutan() { playSound(kBabiSound); }
-void Scene02::sSurati() { playSound(kSuratiSound); }
-void Scene02::sRaden() { playSound(kRajaSound); }
-void Scene02::sDaunTalas() { playSound(kTalasSound); }
-void Scene02::sDaunSungai() { playSound(kTerataiSound); }
+KAL_PAGE_DEFINE(Scene02, SCENE02_OBJECTS, kPage)
 
 void Scene02::playAnimIkan() {
     objectStarted(kIkan);
@@ -217,12 +192,3 @@ void Scene02::playAnimDaunSungai() {
                                         rotateBy(0.5, 5), call([this] { bDaunSungaiFinish(); })}));
 }
 
-void Scene02::bIkanFinish() { objectFinished(kIkan); }
-void Scene02::bKatakFinish() { objectFinished(kKatak); }
-void Scene02::bCapungFinish() { objectFinished(kCapung); }
-void Scene02::bKapalFinish() { objectFinished(kKapal); }
-void Scene02::bBabiHutanFinish() { objectFinished(kBabiHutan); }
-void Scene02::bSuratiFinish() { objectFinished(kSurati); }
-void Scene02::bRadenFinish() { objectFinished(kRaden); }
-void Scene02::bDaunTalasFinish() { objectFinished(kDaunTalas); }
-void Scene02::bDaunSungaiFinish() { objectFinished(kDaunSungai); }

@@ -21,7 +21,11 @@ enum Row {
     kWoodpeckerHead = 32,
 };
 
-enum Object { kLabalaba, kTrenggiling, kUlar, kBurung, kPohon, kSurati, kRaden };
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene03, SCENE03_OBJECTS)
+
+namespace {
 
 enum Sheet { kSpiderSheet, kPangolinSheet, kSnakeSheet };
 
@@ -83,16 +87,6 @@ constexpr PagePicture kPictures[] = {
 
 constexpr int kFlips[] = {kLeafE, kLeafG};
 
-constexpr PageObject kObjects[] = {
-    {"Labalaba", {463, 261, 100, 100}},
-    {"Trenggiling", {702, 231, 130, 100}},
-    {"Ular", {}},  // the snake sprite's box, taken by init
-    {"Burung", {465, 536, 100, 100}},
-    {"Pohon", {271, 639, 750, 150}},
-    {"Surati", {285, 202, 100, 250}},
-    {"Raden", {177, 206, 100, 250}},
-};
-
 constexpr StoryPageData kPage{
     .number = 3,
     .track = "sfx/bs2,3,10,11,12",
@@ -124,19 +118,9 @@ constexpr Fall kFalls[] = {{kLeafA, {20, -800}},     {kLeafA + 1, {50, -755}}, {
 
 using Member = void (Scene03::*)();
 
-constexpr Member kAnimations[] = {
-    &Scene03::playAnimLabalaba, &Scene03::playAnimTrenggiling, &Scene03::playAnimUlar, &Scene03::playAnimBurung,
-    &Scene03::playAnimPohon,    &Scene03::playAnimSurati,      &Scene03::playAnimRaden,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
 }  // namespace
 
-Scene03::Scene03() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene03::scene() { return makeScene<Scene03>(); }
-
-const StoryPageData& Scene03::pageData() { return kPage; }
+KAL_PAGE_DEFINE(Scene03, SCENE03_OBJECTS, kPage)
 
 bool Scene03::init() {
     if (!StoryPage::init()) return false;
@@ -145,16 +129,6 @@ bool Scene03::init() {
     touchRect.at(kUlar) = picture(kSnake)->getBoundingBox();
     return true;
 }
-
-void Scene03::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene03::sLabalaba() { playSound(kLabalabaSound); }
-void Scene03::sTrenggiling() { playSound(kTrenggilingSound); }
-void Scene03::sUlar() { playSound(kUlarSound); }
-void Scene03::sBurung() { playSound(kBurungSound); }
-void Scene03::sPohon() { playSound(kTalasSound); }
-void Scene03::sSurati() { playSound(kSuratiSound); }
-void Scene03::sRaden() { playSound(kRajaSound); }
 
 void Scene03::playAnimLabalaba() {
     objectStarted(kLabalaba);
@@ -224,10 +198,3 @@ void Scene03::playAnimRaden() {
     picture(kRadenHead)->runAction(seq({delay(0.4), rotateBy(0.4, 15), rotateBy(0.4, -15)}));
 }
 
-void Scene03::bLabalabaFinish() { objectFinished(kLabalaba); }
-void Scene03::bTrenggilingFinish() { objectFinished(kTrenggiling); }
-void Scene03::bUlarFinish() { objectFinished(kUlar); }
-void Scene03::bBurungFinish() { objectFinished(kBurung); }
-void Scene03::bPohonFinish() { objectFinished(kPohon); }
-void Scene03::bSuratiFinish() { objectFinished(kSurati); }
-void Scene03::bRadenFinish() { objectFinished(kRaden); }

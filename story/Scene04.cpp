@@ -30,7 +30,11 @@ enum Row {
     kGrapes = 30,
 };
 
-enum Object { kBuah, kKuda, kRodadepan, kRodaBelakang, kSurati, kRaden, kPenonton1, kPenonton2, kPenonton3 };
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene04, SCENE04_OBJECTS)
+
+namespace {
 
 enum Sheet { kSpectator1Sheet, kSpectator2Sheet };
 
@@ -90,12 +94,6 @@ constexpr PagePicture kPictures[] = {
     {"Scene04/ForegroundScene4.png", {512, 127}},
 };
 
-constexpr PageObject kObjects[] = {
-    {"Buah", {0, 155, 150, 120}},       {"Kuda", {205, 247, 200, 150}},     {"Rodadepan", {559, 168, 120, 120}},
-    {"RodaBelakang", {816, 161, 120, 120}}, {"Surati", {680, 425, 100, 100}}, {"Raden", {786, 425, 120, 150}},
-    {"Penonton1", {309, 403, 100, 100}}, {"Penonton2", {413, 410, 100, 150}}, {"Penonton3", {570, 400, 100, 100}},
-};
-
 constexpr StoryPageData kPage{
     .number = 4,
     .track = "sfx/bs4",
@@ -116,35 +114,12 @@ constexpr StoryPageData kPage{
 
 using Member = void (Scene04::*)();
 
-constexpr Member kAnimations[] = {
-    &Scene04::playAnimBuah,   &Scene04::playAnimKuda,      &Scene04::playAnimRodadepan,
-    &Scene04::playAnimRodaBelakang, &Scene04::playAnimSurati, &Scene04::playAnimRaden,
-    &Scene04::playAnimPenonton1, &Scene04::playAnimPenonton2, &Scene04::playAnimPenonton3,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
 // A hop that lands where it started.
 eng::ActionPtr hop(double seconds, float height) { return jumpBy(seconds, {0, 0}, height, 1); }
 
 }  // namespace
 
-Scene04::Scene04() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene04::scene() { return makeScene<Scene04>(); }
-
-const StoryPageData& Scene04::pageData() { return kPage; }
-
-void Scene04::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene04::sBuah() { playSound(kBuahSound); }
-void Scene04::sKuda() { playSound(kKudaSound); }
-void Scene04::sRodadepan() { playSound(kRoda); }
-void Scene04::sRodaBelakang() { playSound(kRoda); }
-void Scene04::sSurati() { playSound(kSuratiSound); }
-void Scene04::sRaden() { playSound(kRaja); }
-void Scene04::sPenonton1() { playSound(kSiul); }
-void Scene04::sPenonton2() { playSound(kHisteris); }
-void Scene04::sPenonton3() { playSound(kGadis); }
+KAL_PAGE_DEFINE(Scene04, SCENE04_OBJECTS, kPage)
 
 void Scene04::playAnimBuah() {
     objectStarted(kBuah);
@@ -230,12 +205,3 @@ void Scene04::playAnimPenonton3() {
         seq({call([this] { sPenonton3(); }), hop(0.6, 30), hop(0.6, 30), call([this] { bPenonton3Finish(); })}));
 }
 
-void Scene04::bBuahFinish() { objectFinished(kBuah); }
-void Scene04::bKudaFinish() { objectFinished(kKuda); }
-void Scene04::bRodadepanFinish() { objectFinished(kRodadepan); }
-void Scene04::bRodaBelakangFinish() { objectFinished(kRodaBelakang); }
-void Scene04::bSuratiFinish() { objectFinished(kSurati); }
-void Scene04::bRadenFinish() { objectFinished(kRaden); }
-void Scene04::bPenonton1Finish() { objectFinished(kPenonton1); }
-void Scene04::bPenonton2Finish() { objectFinished(kPenonton2); }
-void Scene04::bPenonton3Finish() { objectFinished(kPenonton3); }

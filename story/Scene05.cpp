@@ -4,13 +4,10 @@
 
 using namespace eng::act;
 
-namespace {
 
-enum Object {
-    kSurati, kKakakSurati, kPembeliIkan, kIkan, kPembeliNanas, kPenjualnanas, kPenjualIkan, kSalak,
-    kAlpukat, kAnggur, kPisang, kKulbis1, kTerong, kTimun, kLabu, kKulbis2, kPembeliSawi, kPenjualSawi,
-    kTomat, kAyam1, kAyam2, kPenjualAyam,
-};
+KAL_PAGE_OBJECTS(Scene05, SCENE05_OBJECTS)
+
+namespace {
 
 constexpr const char* kSoundSurati = "sfx/s5Surati";
 constexpr const char* kSoundKakakSurati = "sfx/s5KakakSurati";
@@ -184,20 +181,6 @@ constexpr int kFlips[] = {row(124), row(54), row(105), row(86)};
 constexpr int kAnchorOrder[] = {row(28), row(29), row(32), row(34), row(55), row(42), row(44), row(48), row(49),
                                 row(8),  row(57), row(13), row(16), row(80), row(82), row(83), row(84)};
 
-constexpr PageObject kObjects[] = {
-    {"Surati", {503, 176, 100, 250}},      {"KakakSurati", {283, 216, 100, 200}},
-    {"PembeliIkan", {638, 273, 150, 150}}, {"Ikan", {723, 201, 60, 70}},
-    {"PembeliNanas", {791, 215, 100, 100}}, {"Penjualnanas", {862, 112, 120, 100}},
-    {"PenjualIkan", {894, 243, 100, 160}}, {"Salak", {732, 122, 100, 70}},
-    {"Alpukat", {830, 9, 100, 100}},       {"Anggur", {945, -4, 100, 100}},
-    {"Pisang", {985, 151, 100, 100}},      {"Kulbis1", {362, 73, 100, 100}},
-    {"Terong", {178, 84, 120, 70}},        {"Timun", {303, -10, 100, 80}},
-    {"Labu", {134, 1, 150, 80}},           {"Kulbis2", {158, 161, 100, 50}},
-    {"PembeliSawi", {165, 216, 100, 100}}, {"PenjualSawi", {43, 122, 100, 150}},
-    {"Tomat", {22, 19, 100, 100}},         {"Ayam1", {88, 295, 70, 70}},
-    {"Ayam2", {7, 272, 70, 70}},           {"PenjualAyam", {-15, 349, 100, 100}},
-};
-
 constexpr StoryPageData kPage{
     .number = 5,
     .track = "sfx/bs5,6",
@@ -221,18 +204,6 @@ constexpr StoryPageData kPage{
 };
 
 using Member = void (Scene05::*)();
-
-constexpr Member kAnimations[] = {
-    &Scene05::playAnimSurati,       &Scene05::playAnimKakakSurati, &Scene05::playAnimPembeliIkan,
-    &Scene05::playAnimIkan,         &Scene05::playAnimPembeliNanas, &Scene05::playAnimPenjualnanas,
-    &Scene05::playAnimPenjualIkan,  &Scene05::playAnimSalak,       &Scene05::playAnimAlpukat,
-    &Scene05::playAnimAnggur,       &Scene05::playAnimPisang,      &Scene05::playAnimKulbis1,
-    &Scene05::playAnimTerong,       &Scene05::playAnimTimun,       &Scene05::playAnimLabu,
-    &Scene05::playAnimKulbis2,      &Scene05::playAnimPembeliSawi, &Scene05::playAnimPenjualSawi,
-    &Scene05::playAnimTomat,        &Scene05::playAnimAyam1,       &Scene05::playAnimAyam2,
-    &Scene05::playAnimPenjualAyam,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
 
 // A hop in place; a negative height dips instead.
 eng::ActionPtr hop(double seconds, float height) { return jumpBy(seconds, {0, 0}, height, 1); }
@@ -260,13 +231,7 @@ eng::ActionPtr chain(std::vector<eng::ActionPtr> head, std::vector<eng::ActionPt
 
 }  // namespace
 
-Scene05::Scene05() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene05::scene() { return makeScene<Scene05>(); }
-
-const StoryPageData& Scene05::pageData() { return kPage; }
-
-void Scene05::playObject(int index) { runMember(this, kAnimations, index); }
+KAL_PAGE_DEFINE(Scene05, SCENE05_OBJECTS, kPage)
 
 eng::ActionPtr Scene05::callMember(Member m) {
     return call([this, m] { (this->*m)(); });
@@ -286,29 +251,7 @@ void Scene05::staggered(std::initializer_list<int> parts, double first, double g
     }
 }
 
-void Scene05::sSurati() { playSound(kSoundSurati); }
-void Scene05::sKakakSurati() { playSound(kSoundKakakSurati); }
-void Scene05::sPembeliIkan() { playSound(kSoundPembeliIkan); }
-void Scene05::sIkan() { playSound(kSoundIkan); }
-void Scene05::sPembeliNanas() { playSound(kSoundIbuBeliNanas); }
-void Scene05::sPenjualnanas() { playSound(kSoundPenjualNanas); }
-void Scene05::sPenjualIkan() { playSound(kSoundPenjualIkan); }
-void Scene05::sSalak() { playSound(kSoundSalak); }
 void Scene05::sSalak2() { playSound(kSoundSalak2); }
-void Scene05::sAlpukat() { playSound(kSoundAlpukat); }
-void Scene05::sAnggur() { playSound(kSoundBuah); }
-void Scene05::sPisang() { playSound(kSoundPisang); }
-void Scene05::sKulbis1() { playSound(kSoundSawiPutih); }
-void Scene05::sTerong() { playSound(kSoundKulbis); }
-void Scene05::sTimun() { playSound(kSoundKulbis); }
-void Scene05::sLabu() { playSound(kSoundLabu); }
-void Scene05::sKulbis2() { playSound(kSoundTerong); }
-void Scene05::sPembeliSawi() { playSound(kSoundIbuBeliSayur); }
-void Scene05::sPenjualSawi() { playSound(kSoundIbuJualSayur); }
-void Scene05::sTomat() { playSound(kSoundTomat); }
-void Scene05::sAyam1() { playSound(kSoundAyam1); }
-void Scene05::sAyam2() { playSound(kSoundAyam2); }
-void Scene05::sPenjualAyam() { playSound(kSoundJagalAyam); }
 
 void Scene05::playAnimSurati() {
     objectStarted(kSurati);
@@ -500,25 +443,3 @@ void Scene05::playAnimPenjualAyam() {
     part(8)->runAction(eng::Sequence::create(std::move(steps)));
 }
 
-void Scene05::bSuratiFinish() { objectFinished(kSurati); }
-void Scene05::bKakakSuratiFinish() { objectFinished(kKakakSurati); }
-void Scene05::bPembeliIkanFinish() { objectFinished(kPembeliIkan); }
-void Scene05::bIkanFinish() { objectFinished(kIkan); }
-void Scene05::bPembeliNanasFinish() { objectFinished(kPembeliNanas); }
-void Scene05::bPenjualnanasFinish() { objectFinished(kPenjualnanas); }
-void Scene05::bPenjualIkanFinish() { objectFinished(kPenjualIkan); }
-void Scene05::bSalakFinish() { objectFinished(kSalak); }
-void Scene05::bAlpukatFinish() { objectFinished(kAlpukat); }
-void Scene05::bAnggurFinish() { objectFinished(kAnggur); }
-void Scene05::bPisangFinish() { objectFinished(kPisang); }
-void Scene05::bKulbis1Finish() { objectFinished(kKulbis1); }
-void Scene05::bTerongFinish() { objectFinished(kTerong); }
-void Scene05::bTimunFinish() { objectFinished(kTimun); }
-void Scene05::bLabuFinish() { objectFinished(kLabu); }
-void Scene05::bKulbis2Finish() { objectFinished(kKulbis2); }
-void Scene05::bPembeliSawiFinish() { objectFinished(kPembeliSawi); }
-void Scene05::bPenjualSawiFinish() { objectFinished(kPenjualSawi); }
-void Scene05::bTomatFinish() { objectFinished(kTomat); }
-void Scene05::bAyam1Finish() { objectFinished(kAyam1); }
-void Scene05::bAyam2Finish() { objectFinished(kAyam2); }
-void Scene05::bPenjualAyamFinish() { objectFinished(kPenjualAyam); }

@@ -30,10 +30,11 @@ enum Row {
     kPumpkins = 56,
 };
 
-enum Object {
-    kSurati, kKakakSurati, kMonyet, kOrangDatang, kKelinci, kPembeliSawi, kTerong,
-    kLabu, kKulbis, kPembeliIkan, kIkan, kPembeliNanas, kRambutan, kSalak,
-};
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene06, SCENE06_OBJECTS)
+
+namespace {
 
 enum Sheet { kRambutanSheet, kSalakSheet };
 
@@ -133,16 +134,6 @@ constexpr PagePicture kPictures[] = {
     {"Scene06/ForegroundBuahScene6.png", {965, 52}},
 };
 
-constexpr PageObject kObjects[] = {
-    {"Surati", {520, 241, 100, 300}},       {"KakakSurati", {201, 241, 120, 300}},
-    {"Monyet", {74, 551, 150, 100}},        {"OrangDatang", {387, 298, 100, 100}},
-    {"Kelinci", {649, 311, 70, 70}},        {"PembeliSawi", {10, 168, 120, 120}},
-    {"Terong", {96, 83, 100, 80}},          {"Labu", {8, -18, 150, 100}},
-    {"Kulbis", {297, 87, 150, 100}},        {"PembeliIkan", {737, 374, 120, 200}},
-    {"Ikan", {800, 298, 70, 70}},           {"PembeliNanas", {891, 218, 100, 200}},
-    {"Rambutan", {663, 30, 150, 150}},      {"Salak", {818, 136, 180, 80}},
-};
-
 constexpr StoryPageData kPage{
     .number = 6,
     .track = "sfx/bs5,6",
@@ -164,41 +155,11 @@ constexpr StoryPageData kPage{
 
 using Member = void (Scene06::*)();
 
-constexpr Member kAnimations[] = {
-    &Scene06::playAnimSurati,      &Scene06::playAnimKakakSurati, &Scene06::playAnimMonyet,
-    &Scene06::playAnimOrangDatang, &Scene06::playAnimKelinci,     &Scene06::playAnimPembeliSawi,
-    &Scene06::playAnimTerong,      &Scene06::playAnimLabu,        &Scene06::playAnimKulbis,
-    &Scene06::playAnimPembeliIkan, &Scene06::playAnimIkan,        &Scene06::playAnimPembeliNanas,
-    &Scene06::playAnimRambutan,    &Scene06::playAnimSalak,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
 eng::ActionPtr hop(double seconds, eng::Vec2 offset, float height) { return jumpBy(seconds, offset, height, 1); }
 
 }  // namespace
 
-Scene06::Scene06() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene06::scene() { return makeScene<Scene06>(); }
-
-const StoryPageData& Scene06::pageData() { return kPage; }
-
-void Scene06::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene06::sSurati() { playSound(kSuratiSound); }
-void Scene06::sKakakSurati() { playSound(kKakakSuratiSound); }
-void Scene06::sMonyet() { playSound(kMonyetSound); }
-void Scene06::sOrangDatang() { playSound(kOrangDatangSound); }
-void Scene06::sKelinci() { playSound(kKelinciSound); }
-void Scene06::sPembeliSawi() { playSound(kSawiPutih); }
-void Scene06::sTerong() { playSound(kTerongSound); }
-void Scene06::sLabu() { playSound(kLabuSound); }
-void Scene06::sKulbis() { playSound(kKulbisSound); }
-void Scene06::sPembeliIkan() { playSound(kIbuBeliSayur); }
-void Scene06::sIkan() { playSound(kIkanSound); }
-void Scene06::sPembeliNanas() { playSound(kIbuBeliNanas); }
-void Scene06::sRambutan() { playSound(kRambutanSound); }
-void Scene06::sSalak() { playSound(kSalakSound); }
+KAL_PAGE_DEFINE(Scene06, SCENE06_OBJECTS, kPage)
 
 void Scene06::playAnimSurati() {
     objectStarted(kSurati);
@@ -347,17 +308,3 @@ void Scene06::playAnimRambutan() {
 
 void Scene06::playAnimSalak() { hopFruit(kSalak, kSalakFruit, kSalakSheet, &Scene06::sSalak, &Scene06::bSalakFinish); }
 
-void Scene06::bSuratiFinish() { objectFinished(kSurati); }
-void Scene06::bKakakSuratiFinish() { objectFinished(kKakakSurati); }
-void Scene06::bMonyetFinish() { objectFinished(kMonyet); }
-void Scene06::bOrangDatangFinish() { objectFinished(kOrangDatang); }
-void Scene06::bKelinciFinish() { objectFinished(kKelinci); }
-void Scene06::bPembeliSawiFinish() { objectFinished(kPembeliSawi); }
-void Scene06::bTerongFinish() { objectFinished(kTerong); }
-void Scene06::bLabuFinish() { objectFinished(kLabu); }
-void Scene06::bKulbisFinish() { objectFinished(kKulbis); }
-void Scene06::bPembeliIkanFinish() { objectFinished(kPembeliIkan); }
-void Scene06::bIkanFinish() { objectFinished(kIkan); }
-void Scene06::bPembeliNanasFinish() { objectFinished(kPembeliNanas); }
-void Scene06::bRambutanFinish() { objectFinished(kRambutan); }
-void Scene06::bSalakFinish() { objectFinished(kSalak); }
