@@ -1,30 +1,31 @@
 #include "story/Scene01.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kBackground = 0,
-    kTaroLeafBack = 1,
-    kTaroLeafFront = 2,
-    kFlower1 = 4,
-    kFlower2 = 5,
-    kFlower3 = 6,
-    kDeerTail = 28,
-    kDeerHead = 31,
-    kBeetle = 32,
-    kTurtle = 33,
-    kGuard1Bundle = 38,
-    kGuard1Sword = 39,
-    kGuard1Hand = 40,
-    kGuard2Hand = 43,
-    kBowstringUpper = 46,
-    kBowstringLower = 47,
-    kRadenHand = 48,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kBackground = 1,
+    kTaroLeafBack = 2,
+    kTaroLeafFront = 3,
+    kFlower1 = 5,
+    kFlower2 = 6,
+    kFlower3 = 7,
+    kDeerTail = 29,
+    kDeerHead = 32,
+    kBeetle = 33,
+    kTurtle = 34,
+    kGuard1Bundle = 39,
+    kGuard1Sword = 40,
+    kGuard1Hand = 41,
+    kGuard2Hand = 44,
+    kBowstringUpper = 47,
+    kBowstringLower = 48,
+    kRadenHand = 49,
 };
 
 }  // namespace
@@ -133,7 +134,7 @@ constexpr StoryPageData kPage{
 // during the second drift, and comes back.
 struct Seed {
     int dandelion;  // 1..8
-    int row;
+    int part;
     double delay;   // negative: no delay step at all
     eng::Vec2 first;
     eng::Vec2 second;
@@ -142,13 +143,13 @@ struct Seed {
 };
 
 constexpr Seed kSeeds[] = {
-    {1, 14, -1, {200, 60}, {200, 60}, true, false},  {1, 15, 0.1, {200, 60}, {200, 60}, false, true},
-    {2, 16, 0, {135, 60}, {140, 60}, true, false},   {2, 17, 0.1, {150, 60}, {150, 60}, false, false},
-    {2, 18, 0.2, {150, 60}, {160, 60}, false, true}, {3, 21, 0.1, {135, 60}, {140, 60}, true, true},
-    {3, 22, 0.1, {135, 60}, {140, 60}, false, false}, {4, 7, 0.1, {135, 60}, {140, 60}, true, true},
-    {4, 8, 0, {135, 60}, {140, 60}, false, false},   {5, 9, 0.1, {135, 60}, {140, 60}, true, true},
-    {5, 10, 0, {135, 60}, {140, 60}, false, false},  {6, 11, 0.1, {135, 60}, {140, 60}, true, true},
-    {7, 12, 0.1, {135, 60}, {140, 60}, true, true},  {8, 13, 0.1, {135, 60}, {140, 60}, true, true},
+    {1, 15, -1, {200, 60}, {200, 60}, true, false},  {1, 16, 0.1, {200, 60}, {200, 60}, false, true},
+    {2, 17, 0, {135, 60}, {140, 60}, true, false},   {2, 18, 0.1, {150, 60}, {150, 60}, false, false},
+    {2, 19, 0.2, {150, 60}, {160, 60}, false, true}, {3, 22, 0.1, {135, 60}, {140, 60}, true, true},
+    {3, 23, 0.1, {135, 60}, {140, 60}, false, false}, {4, 8, 0.1, {135, 60}, {140, 60}, true, true},
+    {4, 9, 0, {135, 60}, {140, 60}, false, false},   {5, 10, 0.1, {135, 60}, {140, 60}, true, true},
+    {5, 11, 0, {135, 60}, {140, 60}, false, false},  {6, 12, 0.1, {135, 60}, {140, 60}, true, true},
+    {7, 13, 0.1, {135, 60}, {140, 60}, true, true},  {8, 14, 0.1, {135, 60}, {140, 60}, true, true},
 };
 
 using Member = void (Scene01::*)();
@@ -169,33 +170,33 @@ void Scene01::sKumbang() { playSound(kKumbang); }
 
 void Scene01::playAnimDaunTalas() {
     objectStarted(kDaunTalas);
-    picture(kTaroLeafFront)->runAction(
+    part(kTaroLeafFront)->runAction(
         repeat(seq({call([this] { sDaunTalas(); }), rotateBy(0.8, 10), rotateBy(0.8, -10)}), 3));
-    picture(kTaroLeafBack)->runAction(repeat(seq({rotateBy(0.8, 15), rotateBy(0.8, -15)}), 3));
-    picture(kBeetle)->runAction(seq({call([this] { sKumbang(); }), jumpBy(1.0, {-30, -80}, 10, 1), delay(0.5),
+    part(kTaroLeafBack)->runAction(PageMoves::rocking(15, 0.8, 3));
+    part(kBeetle)->runAction(seq({call([this] { sKumbang(); }), jumpBy(1.0, {-30, -80}, 10, 1), delay(0.5),
                                      flipX(true), jumpBy(1.0, {30, 80}, 30, 1), delay(0.5), flipX(false),
                                      call([this] { bDaunTalasFinish(); })}));
 }
 
 void Scene01::playAnimRusa() {
     objectStarted(kRusa);
-    picture(kDeerTail)->runAction(seq({call([this] { sRusa(); }),
-                                       repeat(seq({rotateBy(0.4, 20), rotateBy(0.4, -20)}), 3),
+    part(kDeerTail)->runAction(seq({call([this] { sRusa(); }),
+                                       PageMoves::rocking(20, 0.4, 3),
                                        call([this] { bRusaFinish(); })}));
-    picture(kDeerHead)->runAction(repeat(seq({rotateBy(0.4, 10), rotateBy(0.4, -10)}), 3));
+    part(kDeerHead)->runAction(PageMoves::rocking(10, 0.4, 3));
 }
 
 void Scene01::playAnimKura() {
     objectStarted(kKura);
-    picture(kTurtle)->runAction(seq({call([this] { sKura(); }), frames({sheetFrame(kTurtleSheet, 1)}, 0.2),
+    part(kTurtle)->runAction(seq({call([this] { sKura(); }), frames({sheetFrame(kTurtleSheet, 1)}, 0.2),
                                      delay(1.0), frames({sheetFrame(kTurtleSheet, 0)}, 0.2),
                                      call([this] { bKuraFinish(); })}));
 }
 
 void Scene01::playFlower(int object, int row, Member sound, Member finish) {
     objectStarted(object);
-    picture(row)->runAction(
-        seq({call([this, sound] { (this->*sound)(); }), rotateBy(1.0, 360), call([this, finish] { (this->*finish)(); })}));
+    part(row)->runAction(
+        seq({callMember(sound), rotateBy(1.0, 360), callMember(finish)}));
 }
 
 void Scene01::playAnimBunga1() { playFlower(kBunga1, kFlower1, &Scene01::sBunga1, &Scene01::bBunga1Finish); }
@@ -204,30 +205,30 @@ void Scene01::playAnimBunga3() { playFlower(kBunga3, kFlower3, &Scene01::sBunga3
 
 void Scene01::playAnimRaden() {
     objectStarted(kRaden);
-    picture(kBowstringUpper)
+    part(kBowstringUpper)
         ->runAction(seq({call([this] { sRaden(); }), rotateBy(0.2, -10), delay(1.0), rotateBy(0.2, 10)}));
-    picture(kBowstringLower)->runAction(seq({rotateBy(0.2, 10), delay(1.0), rotateBy(0.2, -10)}));
-    picture(kRadenHand)->runAction(
+    part(kBowstringLower)->runAction(seq({rotateBy(0.2, 10), delay(1.0), rotateBy(0.2, -10)}));
+    part(kRadenHand)->runAction(
         seq({moveBy(0.2, {20, 5}), delay(1.0), moveBy(0.2, {-20, -5}), call([this] { bRadenFinish(); })}));
 }
 
 void Scene01::playAnimPengawal1() {
     objectStarted(kPengawal1);
-    picture(kGuard1Bundle)->runAction(seq({moveBy(0.2, {20, -100}), delay(1.0), moveBy(0.2, {-20, 100})}));
-    picture(kGuard1Sword)->runAction(seq({call([this] { sPengawal2(); }), moveBy(0.2, {-10, 10}), delay(1.0),
+    part(kGuard1Bundle)->runAction(seq({moveBy(0.2, {20, -100}), delay(1.0), moveBy(0.2, {-20, 100})}));
+    part(kGuard1Sword)->runAction(seq({call([this] { sPengawal2(); }), moveBy(0.2, {-10, 10}), delay(1.0),
                                           moveBy(0.2, {10, -10}), call([this] { bPengawal1Finish(); })}));
-    picture(kGuard1Hand)->runAction(seq({rotateBy(0.2, 20), delay(1.0), rotateBy(0.2, -20)}));
+    part(kGuard1Hand)->runAction(seq({rotateBy(0.2, 20), delay(1.0), rotateBy(0.2, -20)}));
 }
 
 void Scene01::playAnimPengawal2() {
     objectStarted(kPengawal2);
-    picture(kGuard2Hand)->runAction(seq({call([this] { sPengawal1(); }), rotateBy(0.2, 20), delay(1.0),
+    part(kGuard2Hand)->runAction(seq({call([this] { sPengawal1(); }), rotateBy(0.2, 20), delay(1.0),
                                          rotateBy(0.2, -20), call([this] { bPengawal2Finish(); })}));
 }
 
 void Scene01::playAnimPohon() {
     objectStarted(kPohon);
-    picture(kBackground)->runAction(seq({delay(1.0), call([this] { bPohonFinish(); })}));
+    part(kBackground)->runAction(seq({delay(1.0), call([this] { bPohonFinish(); })}));
 }
 
 void Scene01::blowDandelion(int dandelion) {
@@ -238,15 +239,15 @@ void Scene01::blowDandelion(int dandelion) {
     for (const Seed& seed : kSeeds) {
         if (seed.dandelion != dandelion) continue;
         std::vector<eng::ActionPtr> steps;
-        if (seed.sound) steps.push_back(call([this, sound] { (this->*sound)(); }));
+        if (seed.sound) steps.push_back(callMember(sound));
         if (seed.delay >= 0) steps.push_back(delay(seed.delay));
         steps.push_back(jumpBy(1.6, seed.first, -40, 1));
         steps.push_back(spawn({jumpBy(1.6, seed.second, -40, 1), seq({delay(1.0), fadeOut(0.6)})}));
         steps.push_back(delay(0.5));
-        steps.push_back(place(kPictures[seed.row].position));
+        steps.push_back(place(partData(seed.part).position));
         steps.push_back(fadeIn(0.4));
-        if (seed.finish) steps.push_back(call([this, finish] { (this->*finish)(); }));
-        picture(seed.row)->runAction(eng::Sequence::create(std::move(steps)));
+        if (seed.finish) steps.push_back(callMember(finish));
+        part(seed.part)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 

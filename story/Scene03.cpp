@@ -1,24 +1,25 @@
 #include "story/Scene03.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kLeafA = 2,
-    kLeafE = 6,
-    kLeafG = 8,
-    kRadenLeftShoulder = 10,
-    kRadenHead = 13,
-    kSuratiHair = 19,
-    kSuratiHead = 23,
-    kSnake = 28,
-    kPangolin = 29,
-    kSpider = 30,
-    kWoodpeckerHead = 32,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kLeafA = 3,
+    kLeafE = 7,
+    kLeafG = 9,
+    kRadenLeftShoulder = 11,
+    kRadenHead = 14,
+    kSuratiHair = 20,
+    kSuratiHead = 24,
+    kSnake = 29,
+    kPangolin = 30,
+    kSpider = 31,
+    kWoodpeckerHead = 33,
 };
 
 }  // namespace
@@ -126,7 +127,7 @@ bool Scene03::init() {
     if (!StoryPage::init()) return false;
     // The snake is touched wherever its sheet's frame stands; no frame has
     // run yet, so that is where the table put it.
-    touchRect.at(kUlar) = picture(kSnake)->getBoundingBox();
+    touchRect.at(kUlar) = part(kSnake)->getBoundingBox();
     return true;
 }
 
@@ -135,7 +136,7 @@ void Scene03::playAnimLabalaba() {
     const auto legs = [this] {
         return repeat(frames({sheetFrame(kSpiderSheet, 1), sheetFrame(kSpiderSheet, 0)}, 0.1), 5);
     };
-    picture(kSpider)->runAction(seq({call([this] { sLabalaba(); }), spawn({legs(), moveBy(1.0, {-100, 0})}),
+    part(kSpider)->runAction(seq({call([this] { sLabalaba(); }), spawn({legs(), moveBy(1.0, {-100, 0})}),
                                      delay(0.5), flipX(true), call([this] { sLabalaba(); }),
                                      spawn({legs(), moveBy(1.0, {100, 0})}), delay(0.5), flipX(false),
                                      call([this] { bLabalabaFinish(); })}));
@@ -143,8 +144,8 @@ void Scene03::playAnimLabalaba() {
 
 void Scene03::playAnimTrenggiling() {
     objectStarted(kTrenggiling);
-    const eng::Vec2 home = kPictures[kPangolin].position;
-    picture(kPangolin)->runAction(
+    const eng::Vec2 home = partData(kPangolin).position;
+    part(kPangolin)->runAction(
         seq({spawn({jumpBy(1.0, {-20, 0}, 70, 1), seq({delay(0.6), frames({sheetFrame(kPangolinSheet, 1)}, 0.2)})}),
              call([this] { sTrenggiling(); }), spawn({moveBy(0.6, {-200, -20}), rotateBy(0.6, -720)}),
              jumpBy(1.2, {-600, -100}, 80, 1), delay(1.0), frames({sheetFrame(kPangolinSheet, 0)}, 0.2),
@@ -153,7 +154,7 @@ void Scene03::playAnimTrenggiling() {
 
 void Scene03::playAnimUlar() {
     objectStarted(kUlar);
-    picture(kSnake)->runAction(
+    part(kSnake)->runAction(
         seq({call([this] { sUlar(); }),
              repeat(frames({sheetFrame(kSnakeSheet, 1), sheetFrame(kSnakeSheet, 0)}, 0.08), 10),
              call([this] { bUlarFinish(); })}));
@@ -161,7 +162,7 @@ void Scene03::playAnimUlar() {
 
 void Scene03::playAnimBurung() {
     objectStarted(kBurung);
-    picture(kWoodpeckerHead)
+    part(kWoodpeckerHead)
         ->runAction(seq({repeat(seq({rotateBy(0.2, -25), rotateBy(0.12, 25), call([this] { sBurung(); })}), 3),
                          call([this] { bBurungFinish(); })}));
 }
@@ -174,27 +175,27 @@ void Scene03::playAnimPohon() {
         steps.push_back(spawn({moveBy(4.0, fall.offset), rotateBy(4.0, 360)}));
         steps.push_back(delay(0.5));
         steps.push_back(fadeOut(0.4));
-        steps.push_back(place(kPictures[fall.row].position));
+        steps.push_back(place(partData(fall.row).position));
         steps.push_back(fadeIn(0.4));
         if (fall.row == kLeafG) steps.push_back(call([this] { bPohonFinish(); }));
-        picture(fall.row)->runAction(eng::Sequence::create(std::move(steps)));
+        part(fall.row)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene03::playAnimSurati() {
     objectStarted(kSurati);
     const auto nod = [] { return seq({moveBy(0.3, {0, -3}), moveBy(0.3, {0, 3})}); };
-    picture(kSuratiHair)->runAction(seq({call([this] { sSurati(); }), nod(),
-                                         repeat(seq({rotateBy(0.5, 5), rotateBy(0.5, -5)}), 2),
+    part(kSuratiHair)->runAction(seq({call([this] { sSurati(); }), nod(),
+                                         PageMoves::rocking(5, 0.5, 2),
                                          call([this] { bSuratiFinish(); })}));
-    picture(kSuratiHead)->runAction(nod());
+    part(kSuratiHead)->runAction(nod());
 }
 
 void Scene03::playAnimRaden() {
     objectStarted(kRaden);
-    picture(kRadenLeftShoulder)
-        ->runAction(seq({call([this] { sRaden(); }), repeat(seq({rotateBy(0.4, 15), rotateBy(0.4, -15)}), 2),
+    part(kRadenLeftShoulder)
+        ->runAction(seq({call([this] { sRaden(); }), PageMoves::rocking(15, 0.4, 2),
                          call([this] { bRadenFinish(); })}));
-    picture(kRadenHead)->runAction(seq({delay(0.4), rotateBy(0.4, 15), rotateBy(0.4, -15)}));
+    part(kRadenHead)->runAction(seq({delay(0.4), rotateBy(0.4, 15), rotateBy(0.4, -15)}));
 }
 

@@ -1,7 +1,4 @@
 #pragma once
-#include <functional>
-#include <initializer_list>
-
 #include "story/PageObjects.h"
 #include "story/StoryPage.h"
 
@@ -38,14 +35,4 @@ public:
     KAL_PAGE_MEMBERS(Scene05, SCENE05_OBJECTS)
 
     void sSalak2();
-
-private:
-    using Member = void (Scene05::*)();
-    // Picture parts by their number in the page's table, from 1.
-    eng::Sprite::Ptr& part(int number) { return picture(number - 1); }
-    eng::ActionPtr callMember(Member m);
-    // Parts that each run steps(k) after a delay of first + k * gap; the
-    // first sequence opens with `opening`, the last ends in `finish`.
-    void staggered(std::initializer_list<int> parts, double first, double gap,
-                   const std::function<eng::ActionPtr(int)>& steps, Member finish, Member opening = nullptr);
 };

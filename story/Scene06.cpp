@@ -1,33 +1,34 @@
 #include "story/Scene06.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kNewcomer1 = 1,
-    kNewcomer2 = 2,
-    kMonkey = 3,
-    kDuku = 4,
-    kBrotherLeftShoulder = 6,
-    kBrotherLeftHand = 10,
-    kBrotherRightHand = 11,
-    kFish1 = 14,
-    kRabbit = 20,
-    kKulbis1 = 22,
-    kFishBuyerHand = 30,
-    kPineappleBuyerLeftHand = 35,
-    kRambutans = 38,
-    kSalakFruit = 40,
-    kCabbage1 = 41,
-    kCabbage2 = 42,
-    kSuratiRightShoulder = 43,
-    kSuratiLeftHand = 47,
-    kEggplant1 = 48,
-    kPumpkins = 56,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kNewcomer1 = 2,
+    kNewcomer2 = 3,
+    kMonkey = 4,
+    kDuku = 5,
+    kBrotherLeftShoulder = 7,
+    kBrotherLeftHand = 11,
+    kBrotherRightHand = 12,
+    kFish1 = 15,
+    kRabbit = 21,
+    kKulbis1 = 23,
+    kFishBuyerHand = 31,
+    kPineappleBuyerLeftHand = 36,
+    kRambutans = 39,
+    kSalakFruit = 41,
+    kCabbage1 = 42,
+    kCabbage2 = 43,
+    kSuratiRightShoulder = 44,
+    kSuratiLeftHand = 48,
+    kEggplant1 = 49,
+    kPumpkins = 57,
 };
 
 }  // namespace
@@ -155,7 +156,6 @@ constexpr StoryPageData kPage{
 
 using Member = void (Scene06::*)();
 
-eng::ActionPtr hop(double seconds, eng::Vec2 offset, float height) { return jumpBy(seconds, offset, height, 1); }
 
 }  // namespace
 
@@ -167,31 +167,31 @@ void Scene06::playAnimSurati() {
     for (int row = kSuratiRightShoulder; row <= kSuratiLeftHand; ++row) {
         std::vector<eng::ActionPtr> steps;
         if (row == kSuratiRightShoulder) steps.push_back(call([this] { sSurati(); }));
-        steps.push_back(hop(0.5, {12, 0}, 6));
+        steps.push_back(PageMoves::hop(0.5, {12, 0}, 6));
         steps.push_back(delay(1.2));
-        steps.push_back(hop(0.5, {-12, 0}, 6));
+        steps.push_back(PageMoves::hop(0.5, {-12, 0}, 6));
         if (row == kSuratiLeftHand) steps.push_back(call([this] { bSuratiFinish(); }));
-        picture(row)->runAction(eng::Sequence::create(std::move(steps)));
+        part(row)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene06::playAnimKakakSurati() {
     objectStarted(kKakakSurati);
-    picture(kBrotherLeftShoulder)
+    part(kBrotherLeftShoulder)
         ->runAction(seq({call([this] { sKakakSurati(); }), delay(1.2), rotateBy(0.4, -6), delay(1.2),
                          rotateBy(0.4, 6)}));
-    picture(kBrotherLeftHand)
+    part(kBrotherLeftHand)
         ->runAction(seq({delay(1.2), spawn({moveBy(0.4, {8, 5}), rotateBy(0.4, 20)}), delay(1.2),
                          spawn({moveBy(0.4, {-8, -5}), rotateBy(0.4, -20)}), call([this] { bKakakSuratiFinish(); })}));
-    picture(kBrotherRightHand)
+    part(kBrotherRightHand)
         ->runAction(seq({rotateBy(0.4, 20), rotateBy(0.4, -20), rotateBy(0.4, 20), delay(2), rotateBy(0.4, -20)}));
 }
 
 void Scene06::playAnimMonyet() {
     objectStarted(kMonyet);
-    picture(kMonkey)->runAction(seq({call([this] { sMonyet(); }), hop(2.5, {970, 0}, 60), delay(0.5), fadeOut(0.4),
+    part(kMonkey)->runAction(seq({call([this] { sMonyet(); }), PageMoves::hop(2.5, {970, 0}, 60), delay(0.5), fadeOut(0.4),
                                      place(kMonkeyPlace), fadeIn(0.4)}));
-    picture(kDuku)->runAction(seq({delay(0.05), spawn({hop(2.5, {970, 0}, 60), rotateBy(0.3, 40)}), delay(0.5),
+    part(kDuku)->runAction(seq({delay(0.05), spawn({PageMoves::hop(2.5, {970, 0}, 60), rotateBy(0.3, 40)}), delay(0.5),
                                    fadeOut(0.35), rotateBy(0, -40), place(kDukuPlace), fadeIn(0.4),
                                    call([this] { bMonyetFinish(); })}));
 }
@@ -209,7 +209,7 @@ void Scene06::playAnimOrangDatang() {
         steps.push_back(delay(1));
         steps.push_back(moveBy(0.4, {0, -25}));
         if (row == kNewcomer2) steps.push_back(call([this] { bOrangDatangFinish(); }));
-        picture(row)->runAction(eng::Sequence::create(std::move(steps)));
+        part(row)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
@@ -220,23 +220,20 @@ void Scene06::playAnimKelinci() {
     std::vector<eng::ActionPtr> steps;
     for (std::size_t k = 0; k < std::size(hops); ++k) {
         if (k == 4) steps.push_back(flipX(true));
-        steps.push_back(hop(0.6, hops[k], 20));
+        steps.push_back(PageMoves::hop(0.6, hops[k], 20));
         steps.push_back(call([this] { sKelinci(); }));
         steps.push_back(delay(0.3));
     }
     steps.push_back(flipX(false));
     steps.push_back(call([this] { bKelinciFinish(); }));
-    picture(kRabbit)->runAction(eng::Sequence::create(std::move(steps)));
+    part(kRabbit)->runAction(eng::Sequence::create(std::move(steps)));
 }
 
 void Scene06::playAnimPembeliSawi() {
     objectStarted(kPembeliSawi);
     sPembeliSawi();
-    auto rock = [] {
-        return spawn({seq({rotateBy(0.25, -40), rotateBy(0.25, 40)}), hop(1, {0, 0}, 60)});
-    };
-    picture(kCabbage1)->runAction(seq({delay(0), rock()}));
-    picture(kCabbage2)->runAction(seq({delay(0.2), rock(), call([this] { bPembeliSawiFinish(); })}));
+    part(kCabbage1)->runAction(seq({delay(0), PageMoves::rockingHop()}));
+    part(kCabbage2)->runAction(seq({delay(0.2), PageMoves::rockingHop(), call([this] { bPembeliSawiFinish(); })}));
 }
 
 void Scene06::playAnimTerong() {
@@ -245,34 +242,34 @@ void Scene06::playAnimTerong() {
         std::vector<eng::ActionPtr> steps;
         if (k == 0) steps.push_back(call([this] { sTerong(); }));
         steps.push_back(delay(k * 0.1));
-        steps.push_back(hop(1.2, {100, 100}, 50));
+        steps.push_back(PageMoves::hop(1.2, {100, 100}, 50));
         steps.push_back(delay(0.8));
         if (k == 0) steps.push_back(call([this] { sTerong(); }));
-        steps.push_back(hop(1.2, {-100, -100}, 50));
+        steps.push_back(PageMoves::hop(1.2, {-100, -100}, 50));
         if (k == 6) steps.push_back(call([this] { bTerongFinish(); }));
-        picture(kEggplant1 + k)->runAction(eng::Sequence::create(std::move(steps)));
+        part(kEggplant1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene06::playAnimLabu() {
     objectStarted(kLabu);
     sLabu();
-    picture(kPumpkins)->runAction(seq({hop(0.6, {0, 0}, -20), call([this] { bLabuFinish(); })}));
+    part(kPumpkins)->runAction(seq({PageMoves::hop(0.6, {0, 0}, -20), call([this] { bLabuFinish(); })}));
 }
 
 void Scene06::playAnimKulbis() {
     sKulbis();
     objectStarted(kKulbis);
     for (int k = 0; k < 5; ++k) {
-        std::vector<eng::ActionPtr> steps{delay(k * 0.1), spawn({rotateBy(1, 360), hop(1, {0, 0}, 60)})};
+        std::vector<eng::ActionPtr> steps{delay(k * 0.1), spawn({rotateBy(1, 360), PageMoves::hop(1, {0, 0}, 60)})};
         if (k == 4) steps.push_back(call([this] { bKulbisFinish(); }));
-        picture(kKulbis1 + k)->runAction(eng::Sequence::create(std::move(steps)));
+        part(kKulbis1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene06::playAnimPembeliIkan() {
     objectStarted(kPembeliIkan);
-    picture(kFishBuyerHand)
+    part(kFishBuyerHand)
         ->runAction(seq({call([this] { sPembeliIkan(); }), rotateBy(0.2, -20), delay(1), rotateBy(0.2, 20),
                          call([this] { bPembeliIkanFinish(); })}));
 }
@@ -284,22 +281,22 @@ void Scene06::playAnimIkan() {
         std::vector<eng::ActionPtr> steps{delay(k * 0.1), rotateBy(0.2, 10), rotateBy(0.2, -10), rotateBy(0.2, 10),
                                           rotateBy(0.2, -10)};
         if (k == 5) steps.push_back(call([this] { bIkanFinish(); }));
-        picture(kFish1 + k)->runAction(eng::Sequence::create(std::move(steps)));
+        part(kFish1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene06::playAnimPembeliNanas() {
     objectStarted(kPembeliNanas);
-    picture(kPineappleBuyerLeftHand)
+    part(kPineappleBuyerLeftHand)
         ->runAction(seq({call([this] { sPembeliNanas(); }), rotateBy(0.2, 20), rotateBy(0.2, -20), rotateBy(0.2, 20),
                          rotateBy(0.2, -20), call([this] { bPembeliNanasFinish(); })}));
 }
 
 void Scene06::hopFruit(int object, int row, int sheet, Member sound, Member finish) {
     objectStarted(object);
-    picture(row)->runAction(seq({call([this, sound] { (this->*sound)(); }), hop(1.2, {0, 0}, 60),
+    part(row)->runAction(seq({callMember(sound), PageMoves::hop(1.2, {0, 0}, 60),
                                  frames({sheetFrame(sheet, 1)}, 0.2), delay(1), frames({sheetFrame(sheet, 0)}, 0.2),
-                                 call([this, finish] { (this->*finish)(); })}));
+                                 callMember(finish)}));
 }
 
 void Scene06::playAnimRambutan() {
