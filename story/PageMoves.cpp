@@ -23,7 +23,9 @@ eng::ActionPtr PageMoves::rocking(float degrees, double half, int times) {
     return repeat(seq({rotateBy(half, degrees), rotateBy(half, -degrees)}), times);
 }
 
-eng::ActionPtr PageMoves::rockingHop() { return spawn({seq({rotateBy(0.25, -40), rotateBy(0.25, 40)}), hop(1.0, 60)}); }
+eng::ActionPtr PageMoves::rockingHop() {
+    return spawn({seq({rotateBy(0.25, -40), rotateBy(0.25, 40)}), hop(1.0, 60)});
+}
 
 eng::ActionPtr PageMoves::chain(std::vector<eng::ActionPtr> head, std::vector<eng::ActionPtr> body,
                                 std::vector<eng::ActionPtr> tail) {

@@ -143,13 +143,13 @@ struct Seed {
 };
 
 constexpr Seed kSeeds[] = {
-    {1, 15, -1, {200, 60}, {200, 60}, true, false},  {1, 16, 0.1, {200, 60}, {200, 60}, false, true},
-    {2, 17, 0, {135, 60}, {140, 60}, true, false},   {2, 18, 0.1, {150, 60}, {150, 60}, false, false},
-    {2, 19, 0.2, {150, 60}, {160, 60}, false, true}, {3, 22, 0.1, {135, 60}, {140, 60}, true, true},
+    {1, 15, -1, {200, 60}, {200, 60}, true, false},   {1, 16, 0.1, {200, 60}, {200, 60}, false, true},
+    {2, 17, 0, {135, 60}, {140, 60}, true, false},    {2, 18, 0.1, {150, 60}, {150, 60}, false, false},
+    {2, 19, 0.2, {150, 60}, {160, 60}, false, true},  {3, 22, 0.1, {135, 60}, {140, 60}, true, true},
     {3, 23, 0.1, {135, 60}, {140, 60}, false, false}, {4, 8, 0.1, {135, 60}, {140, 60}, true, true},
-    {4, 9, 0, {135, 60}, {140, 60}, false, false},   {5, 10, 0.1, {135, 60}, {140, 60}, true, true},
-    {5, 11, 0, {135, 60}, {140, 60}, false, false},  {6, 12, 0.1, {135, 60}, {140, 60}, true, true},
-    {7, 13, 0.1, {135, 60}, {140, 60}, true, true},  {8, 14, 0.1, {135, 60}, {140, 60}, true, true},
+    {4, 9, 0, {135, 60}, {140, 60}, false, false},    {5, 10, 0.1, {135, 60}, {140, 60}, true, true},
+    {5, 11, 0, {135, 60}, {140, 60}, false, false},   {6, 12, 0.1, {135, 60}, {140, 60}, true, true},
+    {7, 13, 0.1, {135, 60}, {140, 60}, true, true},   {8, 14, 0.1, {135, 60}, {140, 60}, true, true},
 };
 
 using Member = void (Scene01::*)();
@@ -170,33 +170,31 @@ void Scene01::sKumbang() { playSound(kKumbang); }
 
 void Scene01::playAnimDaunTalas() {
     objectStarted(kDaunTalas);
-    part(kTaroLeafFront)->runAction(
-        repeat(seq({call([this] { sDaunTalas(); }), rotateBy(0.8, 10), rotateBy(0.8, -10)}), 3));
+    part(kTaroLeafFront)
+        ->runAction(repeat(seq({call([this] { sDaunTalas(); }), rotateBy(0.8, 10), rotateBy(0.8, -10)}), 3));
     part(kTaroLeafBack)->runAction(PageMoves::rocking(15, 0.8, 3));
-    part(kBeetle)->runAction(seq({call([this] { sKumbang(); }), jumpBy(1.0, {-30, -80}, 10, 1), delay(0.5),
-                                     flipX(true), jumpBy(1.0, {30, 80}, 30, 1), delay(0.5), flipX(false),
-                                     call([this] { bDaunTalasFinish(); })}));
+    part(kBeetle)->runAction(
+        seq({call([this] { sKumbang(); }), jumpBy(1.0, {-30, -80}, 10, 1), delay(0.5), flipX(true),
+             jumpBy(1.0, {30, 80}, 30, 1), delay(0.5), flipX(false), call([this] { bDaunTalasFinish(); })}));
 }
 
 void Scene01::playAnimRusa() {
     objectStarted(kRusa);
-    part(kDeerTail)->runAction(seq({call([this] { sRusa(); }),
-                                       PageMoves::rocking(20, 0.4, 3),
-                                       call([this] { bRusaFinish(); })}));
+    part(kDeerTail)->runAction(
+        seq({call([this] { sRusa(); }), PageMoves::rocking(20, 0.4, 3), call([this] { bRusaFinish(); })}));
     part(kDeerHead)->runAction(PageMoves::rocking(10, 0.4, 3));
 }
 
 void Scene01::playAnimKura() {
     objectStarted(kKura);
-    part(kTurtle)->runAction(seq({call([this] { sKura(); }), frames({sheetFrame(kTurtleSheet, 1)}, 0.2),
-                                     delay(1.0), frames({sheetFrame(kTurtleSheet, 0)}, 0.2),
-                                     call([this] { bKuraFinish(); })}));
+    part(kTurtle)->runAction(
+        seq({call([this] { sKura(); }), frames({sheetFrame(kTurtleSheet, 1)}, 0.2), delay(1.0),
+             frames({sheetFrame(kTurtleSheet, 0)}, 0.2), call([this] { bKuraFinish(); })}));
 }
 
 void Scene01::playFlower(int object, int row, Member sound, Member finish) {
     objectStarted(object);
-    part(row)->runAction(
-        seq({callMember(sound), rotateBy(1.0, 360), callMember(finish)}));
+    part(row)->runAction(seq({callMember(sound), rotateBy(1.0, 360), callMember(finish)}));
 }
 
 void Scene01::playAnimBunga1() { playFlower(kBunga1, kFlower1, &Scene01::sBunga1, &Scene01::bBunga1Finish); }
@@ -208,22 +206,25 @@ void Scene01::playAnimRaden() {
     part(kBowstringUpper)
         ->runAction(seq({call([this] { sRaden(); }), rotateBy(0.2, -10), delay(1.0), rotateBy(0.2, 10)}));
     part(kBowstringLower)->runAction(seq({rotateBy(0.2, 10), delay(1.0), rotateBy(0.2, -10)}));
-    part(kRadenHand)->runAction(
-        seq({moveBy(0.2, {20, 5}), delay(1.0), moveBy(0.2, {-20, -5}), call([this] { bRadenFinish(); })}));
+    part(kRadenHand)->runAction(seq({moveBy(0.2, {20, 5}), delay(1.0), moveBy(0.2, {-20, -5}), call([this] {
+                                         bRadenFinish();
+                                     })}));
 }
 
 void Scene01::playAnimPengawal1() {
     objectStarted(kPengawal1);
     part(kGuard1Bundle)->runAction(seq({moveBy(0.2, {20, -100}), delay(1.0), moveBy(0.2, {-20, 100})}));
-    part(kGuard1Sword)->runAction(seq({call([this] { sPengawal2(); }), moveBy(0.2, {-10, 10}), delay(1.0),
-                                          moveBy(0.2, {10, -10}), call([this] { bPengawal1Finish(); })}));
+    part(kGuard1Sword)
+        ->runAction(seq({call([this] { sPengawal2(); }), moveBy(0.2, {-10, 10}), delay(1.0),
+                         moveBy(0.2, {10, -10}), call([this] { bPengawal1Finish(); })}));
     part(kGuard1Hand)->runAction(seq({rotateBy(0.2, 20), delay(1.0), rotateBy(0.2, -20)}));
 }
 
 void Scene01::playAnimPengawal2() {
     objectStarted(kPengawal2);
-    part(kGuard2Hand)->runAction(seq({call([this] { sPengawal1(); }), rotateBy(0.2, 20), delay(1.0),
-                                         rotateBy(0.2, -20), call([this] { bPengawal2Finish(); })}));
+    part(kGuard2Hand)
+        ->runAction(seq({call([this] { sPengawal1(); }), rotateBy(0.2, 20), delay(1.0), rotateBy(0.2, -20),
+                         call([this] { bPengawal2Finish(); })}));
 }
 
 void Scene01::playAnimPohon() {
@@ -259,4 +260,3 @@ void Scene01::playAnimDandelion5() { blowDandelion(5); }
 void Scene01::playAnimDandelion6() { blowDandelion(6); }
 void Scene01::playAnimDandelion7() { blowDandelion(7); }
 void Scene01::playAnimDandelion8() { blowDandelion(8); }
-

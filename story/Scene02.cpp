@@ -114,24 +114,24 @@ KAL_PAGE_DEFINE(Scene02, SCENE02_OBJECTS, kPage)
 void Scene02::playAnimIkan() {
     objectStarted(kIkan);
     // The splash of the boat's sound, then the fish's own.
-    part(kFish)->runAction(seq({call([this] { sKapal(); }),
-                                   spawn({PageMoves::hop(1.0, 60), rotateBy(1.0, 360)}),
-                                   call([this] { sIkan(); }), rotateTo(0, 0), delay(0.2),
-                                   call([this] { bIkanFinish(); })}));
+    part(kFish)->runAction(
+        seq({call([this] { sKapal(); }), spawn({PageMoves::hop(1.0, 60), rotateBy(1.0, 360)}),
+             call([this] { sIkan(); }), rotateTo(0, 0), delay(0.2), call([this] { bIkanFinish(); })}));
 }
 
 void Scene02::playAnimKatak() {
     objectStarted(kKatak);
-    part(kFrog)->runAction(seq({PageMoves::hop(0.8, 60), call([this] { sKatak(); }),
-                                   PageMoves::hop(0.24, 10), call([this] { bKatakFinish(); })}));
+    part(kFrog)->runAction(seq({PageMoves::hop(0.8, 60), call([this] { sKatak(); }), PageMoves::hop(0.24, 10),
+                                call([this] { bKatakFinish(); })}));
 }
 
 void Scene02::playAnimCapung() {
     objectStarted(kCapung);
     // Out past the right edge, back in from the left; the wings go on beating.
-    part(kDragonfly)->runAction(seq({call([this] { sCapung(); }), jumpBy(4.0, {1000, 0}, 90, 1), delay(1.0),
-                                        place({-52, 302}), jumpBy(0.8, {120, 0}, 30, 1),
-                                        call([this] { bCapungFinish(); })}));
+    part(kDragonfly)
+        ->runAction(
+            seq({call([this] { sCapung(); }), jumpBy(4.0, {1000, 0}, 90, 1), delay(1.0), place({-52, 302}),
+                 jumpBy(0.8, {120, 0}, 30, 1), call([this] { bCapungFinish(); })}));
 }
 
 void Scene02::playAnimKapal() {
@@ -142,15 +142,15 @@ void Scene02::playAnimKapal() {
                       3);
     };
     part(kBoat)->runAction(seq({strokes(-1), delay(0.4), flipX(true), strokes(1), delay(0.4), flipX(false),
-                                   call([this] { bKapalFinish(); })}));
+                                call([this] { bKapalFinish(); })}));
 }
 
 void Scene02::playAnimBabiHutan() {
     objectStarted(kBabiHutan);
-    part(kBoar)->runAction(seq({call([this] { sBabiHutan(); }), jumpBy(3.0, {-700, 0}, 5, 10), delay(1.0),
-                                   flipX(true), call([this] { sBabiHutan(); }), jumpBy(4.0, {1000, 0}, 5, 15),
-                                   delay(1.0), flipX(false), jumpBy(1.5, {-300, 0}, 5, 5),
-                                   call([this] { bBabiHutanFinish(); })}));
+    part(kBoar)->runAction(
+        seq({call([this] { sBabiHutan(); }), jumpBy(3.0, {-700, 0}, 5, 10), delay(1.0), flipX(true),
+             call([this] { sBabiHutan(); }), jumpBy(4.0, {1000, 0}, 5, 15), delay(1.0), flipX(false),
+             jumpBy(1.5, {-300, 0}, 5, 5), call([this] { bBabiHutanFinish(); })}));
 }
 
 void Scene02::playAnimSurati() {
@@ -159,13 +159,13 @@ void Scene02::playAnimSurati() {
     // Unseen, she is put back where she stood.
     auto back = [] { return seq({fadeOut(0.4), moveBy(0, {100, 0}), fadeIn(0.4)}); };
     auto wave = [] { return PageMoves::rocking(25, 0.5, 2); };
-    part(kSuratiRightShoulder)
-        ->runAction(seq({step(), call([this] { sSurati(); }), delay(3.0), back()}));
+    part(kSuratiRightShoulder)->runAction(seq({step(), call([this] { sSurati(); }), delay(3.0), back()}));
     part(kSuratiBody)->runAction(seq({step(), delay(3.0), back()}));
     part(kSuratiLeftShoulder)->runAction(seq({step(), delay(3.0), back()}));
     part(kSuratiRightHand)->runAction(seq({step(), wave(), delay(1.0), back()}));
-    part(kSuratiLeftHand)
-        ->runAction(seq({step(), wave(), delay(1.0), back(), call([this] { bSuratiFinish(); })}));
+    part(kSuratiLeftHand)->runAction(seq({step(), wave(), delay(1.0), back(), call([this] {
+                                              bSuratiFinish();
+                                          })}));
 }
 
 void Scene02::playAnimRaden() {
@@ -173,23 +173,24 @@ void Scene02::playAnimRaden() {
     for (int hand : {kRadenLeftHand, kRadenRightHand}) {
         part(hand)->runAction(seq({rotateBy(0.4, -25), delay(1.5), rotateBy(0.4, 25)}));
     }
-    part(kRadenHead)->runAction(seq({delay(0.4), rotateBy(0.3, -25), call([this] { sRaden(); }), delay(1.0),
-                                        rotateBy(0.8, 25), call([this] { bRadenFinish(); })}));
+    part(kRadenHead)
+        ->runAction(seq({delay(0.4), rotateBy(0.3, -25), call([this] { sRaden(); }), delay(1.0),
+                         rotateBy(0.8, 25), call([this] { bRadenFinish(); })}));
 }
 
 void Scene02::playAnimDaunTalas() {
     objectStarted(kDaunTalas);
     part(kTaroLeafBack)
         ->runAction(repeat(seq({call([this] { sDaunTalas(); }), rotateBy(0.8, 15), rotateBy(0.8, -15)}), 3));
-    part(kTaroLeafFront)
-        ->runAction(seq({PageMoves::rocking(10, 0.8, 3),
-                         call([this] { bDaunTalasFinish(); })}));
+    part(kTaroLeafFront)->runAction(seq({PageMoves::rocking(10, 0.8, 3), call([this] {
+                                             bDaunTalasFinish();
+                                         })}));
 }
 
 void Scene02::playAnimDaunSungai() {
     objectStarted(kDaunSungai);
-    part(kRiverLeaf)->runAction(seq({rotateBy(0.5, 5), rotateBy(1.0, -10), call([this] { sDaunSungai(); }),
-                                        rotateBy(1.0, 10), rotateBy(1.0, -10), call([this] { sDaunSungai(); }),
-                                        rotateBy(0.5, 5), call([this] { bDaunSungaiFinish(); })}));
+    part(kRiverLeaf)
+        ->runAction(seq({rotateBy(0.5, 5), rotateBy(1.0, -10), call([this] { sDaunSungai(); }),
+                         rotateBy(1.0, 10), rotateBy(1.0, -10), call([this] { sDaunSungai(); }),
+                         rotateBy(0.5, 5), call([this] { bDaunSungaiFinish(); })}));
 }
-

@@ -136,17 +136,18 @@ void Scene03::playAnimLabalaba() {
     const auto legs = [this] {
         return repeat(frames({sheetFrame(kSpiderSheet, 1), sheetFrame(kSpiderSheet, 0)}, 0.1), 5);
     };
-    part(kSpider)->runAction(seq({call([this] { sLabalaba(); }), spawn({legs(), moveBy(1.0, {-100, 0})}),
-                                     delay(0.5), flipX(true), call([this] { sLabalaba(); }),
-                                     spawn({legs(), moveBy(1.0, {100, 0})}), delay(0.5), flipX(false),
-                                     call([this] { bLabalabaFinish(); })}));
+    part(kSpider)->runAction(
+        seq({call([this] { sLabalaba(); }), spawn({legs(), moveBy(1.0, {-100, 0})}), delay(0.5), flipX(true),
+             call([this] { sLabalaba(); }), spawn({legs(), moveBy(1.0, {100, 0})}), delay(0.5), flipX(false),
+             call([this] { bLabalabaFinish(); })}));
 }
 
 void Scene03::playAnimTrenggiling() {
     objectStarted(kTrenggiling);
     const eng::Vec2 home = partData(kPangolin).position;
     part(kPangolin)->runAction(
-        seq({spawn({jumpBy(1.0, {-20, 0}, 70, 1), seq({delay(0.6), frames({sheetFrame(kPangolinSheet, 1)}, 0.2)})}),
+        seq({spawn({jumpBy(1.0, {-20, 0}, 70, 1),
+                    seq({delay(0.6), frames({sheetFrame(kPangolinSheet, 1)}, 0.2)})}),
              call([this] { sTrenggiling(); }), spawn({moveBy(0.6, {-200, -20}), rotateBy(0.6, -720)}),
              jumpBy(1.2, {-600, -100}, 80, 1), delay(1.0), frames({sheetFrame(kPangolinSheet, 0)}, 0.2),
              fadeOut(0.2), place(home), fadeIn(0.4), call([this] { bTrenggilingFinish(); })}));
@@ -163,8 +164,9 @@ void Scene03::playAnimUlar() {
 void Scene03::playAnimBurung() {
     objectStarted(kBurung);
     part(kWoodpeckerHead)
-        ->runAction(seq({repeat(seq({rotateBy(0.2, -25), rotateBy(0.12, 25), call([this] { sBurung(); })}), 3),
-                         call([this] { bBurungFinish(); })}));
+        ->runAction(
+            seq({repeat(seq({rotateBy(0.2, -25), rotateBy(0.12, 25), call([this] { sBurung(); })}), 3),
+                 call([this] { bBurungFinish(); })}));
 }
 
 void Scene03::playAnimPohon() {
@@ -185,17 +187,16 @@ void Scene03::playAnimPohon() {
 void Scene03::playAnimSurati() {
     objectStarted(kSurati);
     const auto nod = [] { return seq({moveBy(0.3, {0, -3}), moveBy(0.3, {0, 3})}); };
-    part(kSuratiHair)->runAction(seq({call([this] { sSurati(); }), nod(),
-                                         PageMoves::rocking(5, 0.5, 2),
-                                         call([this] { bSuratiFinish(); })}));
+    part(kSuratiHair)
+        ->runAction(seq({call([this] { sSurati(); }), nod(), PageMoves::rocking(5, 0.5, 2),
+                         call([this] { bSuratiFinish(); })}));
     part(kSuratiHead)->runAction(nod());
 }
 
 void Scene03::playAnimRaden() {
     objectStarted(kRaden);
     part(kRadenLeftShoulder)
-        ->runAction(seq({call([this] { sRaden(); }), PageMoves::rocking(15, 0.4, 2),
-                         call([this] { bRadenFinish(); })}));
+        ->runAction(seq(
+            {call([this] { sRaden(); }), PageMoves::rocking(15, 0.4, 2), call([this] { bRadenFinish(); })}));
     part(kRadenHead)->runAction(seq({delay(0.4), rotateBy(0.4, 15), rotateBy(0.4, -15)}));
 }
-

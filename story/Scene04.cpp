@@ -115,7 +115,6 @@ constexpr StoryPageData kPage{
 
 using Member = void (Scene04::*)();
 
-
 }  // namespace
 
 KAL_PAGE_DEFINE(Scene04, SCENE04_OBJECTS, kPage)
@@ -147,15 +146,15 @@ void Scene04::playAnimKuda() {
         return seq({spawn({rotateBy(0.35, 6), moveBy(0.35, {15, 15})}),
                     spawn({rotateBy(0.35, -6), moveBy(0.35, {-15, -15})})});
     };
-    part(kNearBackLegLower)
-        ->runAction(seq({delay(1.2), delay(0.5), push(), delay(0.5), push(), call([this] { bKudaFinish(); })}));
+    part(kNearBackLegLower)->runAction(seq({delay(1.2), delay(0.5), push(), delay(0.5), push(), call([this] {
+                                                bKudaFinish();
+                                            })}));
     part(kTail)->runAction(PageMoves::rocking(20, 0.2, 3));
 }
 
 void Scene04::turnWheel(int object, int row, Member sound, Member finish) {
     objectStarted(object);
-    part(row)->runAction(seq({callMember(sound), rotateBy(2, -720), rotateTo(0, 0),
-                                 callMember(finish)}));
+    part(row)->runAction(seq({callMember(sound), rotateBy(2, -720), rotateTo(0, 0), callMember(finish)}));
 }
 
 void Scene04::playAnimRodadepan() {
@@ -169,16 +168,18 @@ void Scene04::playAnimRodaBelakang() {
 void Scene04::playAnimSurati() {
     objectStarted(kSurati);
     part(kSuratiHand)
-        ->runAction(seq({call([this] { sSurati(); }), PageMoves::hop(0.8, -6), rotateBy(0.4, 20), rotateBy(0.4, -20),
-                         rotateBy(0.4, 20), rotateBy(0.4, -20), call([this] { bSuratiFinish(); })}));
+        ->runAction(
+            seq({call([this] { sSurati(); }), PageMoves::hop(0.8, -6), rotateBy(0.4, 20), rotateBy(0.4, -20),
+                 rotateBy(0.4, 20), rotateBy(0.4, -20), call([this] { bSuratiFinish(); })}));
     part(kSuratiShoulder)->runAction(PageMoves::hop(0.8, -6));
     part(kSuratiBody)->runAction(PageMoves::hop(0.8, -6));
 }
 
 void Scene04::playAnimRaden() {
     objectStarted(kRaden);
-    part(kRadenHead)->runAction(seq({call([this] { sRaden(); }), delay(1.6), moveBy(0.4, {2, -2}),
-                                        moveBy(0.4, {-2, 2}), call([this] { bRadenFinish(); })}));
+    part(kRadenHead)
+        ->runAction(seq({call([this] { sRaden(); }), delay(1.6), moveBy(0.4, {2, -2}), moveBy(0.4, {-2, 2}),
+                         call([this] { bRadenFinish(); })}));
     part(kRadenHand)
         ->runAction(seq({rotateBy(0.4, -20), rotateBy(0.4, 20), rotateBy(0.4, -20), rotateBy(0.4, 20)}));
 }
@@ -186,21 +187,22 @@ void Scene04::playAnimRaden() {
 void Scene04::playAnimPenonton1() {
     objectStarted(kPenonton1);
     part(kSpectator1)
-        ->runAction(seq({call([this] { sPenonton1(); }), frames({sheetFrame(kSpectator1Sheet, 1)}, 0.15),
-                         delay(0.7), frames({sheetFrame(kSpectator1Sheet, 0)}, 0.15),
-                         call([this] { bPenonton1Finish(); })}));
+        ->runAction(
+            seq({call([this] { sPenonton1(); }), frames({sheetFrame(kSpectator1Sheet, 1)}, 0.15), delay(0.7),
+                 frames({sheetFrame(kSpectator1Sheet, 0)}, 0.15), call([this] { bPenonton1Finish(); })}));
 }
 
 void Scene04::playAnimPenonton2() {
     objectStarted(kPenonton2);
     auto cheer = frames({sheetFrame(kSpectator2Sheet, 1), sheetFrame(kSpectator2Sheet, 0)}, 0.2);
-    part(kSpectator2)->runAction(seq({call([this] { sPenonton2(); }), repeat(spawn({cheer, PageMoves::hop(0.4, 20)}), 3),
-                                         call([this] { bPenonton2Finish(); })}));
+    part(kSpectator2)
+        ->runAction(seq({call([this] { sPenonton2(); }), repeat(spawn({cheer, PageMoves::hop(0.4, 20)}), 3),
+                         call([this] { bPenonton2Finish(); })}));
 }
 
 void Scene04::playAnimPenonton3() {
     objectStarted(kPenonton3);
-    part(kSpectator3)->runAction(
-        seq({call([this] { sPenonton3(); }), PageMoves::hop(0.6, 30), PageMoves::hop(0.6, 30), call([this] { bPenonton3Finish(); })}));
+    part(kSpectator3)
+        ->runAction(seq({call([this] { sPenonton3(); }), PageMoves::hop(0.6, 30), PageMoves::hop(0.6, 30),
+                         call([this] { bPenonton3Finish(); })}));
 }
-

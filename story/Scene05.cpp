@@ -5,7 +5,6 @@
 
 using namespace eng::act;
 
-
 KAL_PAGE_OBJECTS(Scene05, SCENE05_OBJECTS)
 
 namespace {
@@ -177,8 +176,7 @@ static_assert(std::size(kPictures) == 128);
 constexpr int kFlips[] = {124, 54, 105, 86};
 
 // Re-anchored in this order, after every part is placed.
-constexpr int kAnchorOrder[] = {28, 29, 32, 34, 55, 42, 44, 48, 49,
-                                8,  57, 13, 16, 80, 82, 83, 84};
+constexpr int kAnchorOrder[] = {28, 29, 32, 34, 55, 42, 44, 48, 49, 8, 57, 13, 16, 80, 82, 83, 84};
 
 constexpr StoryPageData kPage{
     .number = 5,
@@ -210,8 +208,8 @@ void Scene05::sSalak2() { playSound(kSoundSalak2); }
 
 void Scene05::playAnimSurati() {
     objectStarted(kSurati);
-    part(80)->runAction(
-        PageMoves::chain({callMember(&Scene05::sSurati)}, PageMoves::rock(-20, 0.4, 2), {callMember(&Scene05::bSuratiFinish)}));
+    part(80)->runAction(PageMoves::chain({callMember(&Scene05::sSurati)}, PageMoves::rock(-20, 0.4, 2),
+                                         {callMember(&Scene05::bSuratiFinish)}));
     part(83)->runAction(
         seq({moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7}), moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7})}));
     part(84)->runAction(PageMoves::chain({delay(0.6)}, PageMoves::rock(-20, 0.4, 1)));
@@ -219,29 +217,31 @@ void Scene05::playAnimSurati() {
 
 void Scene05::playAnimKakakSurati() {
     objectStarted(kKakakSurati);
-    part(32)->runAction(
-        PageMoves::chain({callMember(&Scene05::sKakakSurati)}, PageMoves::rock(-10, 0.3, 2), {callMember(&Scene05::bKakakSuratiFinish)}));
+    part(32)->runAction(PageMoves::chain({callMember(&Scene05::sKakakSurati)}, PageMoves::rock(-10, 0.3, 2),
+                                         {callMember(&Scene05::bKakakSuratiFinish)}));
     part(34)->runAction(seq({moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4}), moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4})}));
 }
 
 void Scene05::playAnimPembeliIkan() {
     objectStarted(kPembeliIkan);
-    part(43)->runAction(PageMoves::chain({callMember(&Scene05::sPembeliIkan), delay(1.6)}, PageMoves::rock(10, 0.25, 2),
-                              {callMember(&Scene05::bPembeliIkanFinish)}));
+    part(43)->runAction(PageMoves::chain({callMember(&Scene05::sPembeliIkan), delay(1.6)},
+                                         PageMoves::rock(10, 0.25, 2),
+                                         {callMember(&Scene05::bPembeliIkanFinish)}));
     part(44)->runAction(PageMoves::chain({}, PageMoves::rock(-20, 0.8, 1)));
 }
 
 void Scene05::playAnimIkan() {
     objectStarted(kIkan);
     sIkan();
-    staggered({19, 20, 21, 22, 23, 24}, 0, 0.1, [](int) { return PageMoves::chain({}, PageMoves::rock(10, 0.2, 2)); },
-              &Scene05::bIkanFinish);
+    staggered(
+        {19, 20, 21, 22, 23, 24}, 0, 0.1,
+        [](int) { return PageMoves::chain({}, PageMoves::rock(10, 0.2, 2)); }, &Scene05::bIkanFinish);
 }
 
 void Scene05::playAnimPembeliNanas() {
     objectStarted(kPembeliNanas);
-    part(29)->runAction(
-        PageMoves::chain({callMember(&Scene05::sPembeliNanas)}, PageMoves::rock(20, 0.2, 2), {callMember(&Scene05::bPembeliNanasFinish)}));
+    part(29)->runAction(PageMoves::chain({callMember(&Scene05::sPembeliNanas)}, PageMoves::rock(20, 0.2, 2),
+                                         {callMember(&Scene05::bPembeliNanasFinish)}));
 }
 
 void Scene05::playAnimPenjualnanas() {
@@ -257,8 +257,9 @@ void Scene05::playAnimPenjualnanas() {
 
 void Scene05::playAnimPenjualIkan() {
     objectStarted(kPenjualIkan);
-    part(15)->runAction(PageMoves::chain({callMember(&Scene05::sPenjualIkan), delay(1.2)}, PageMoves::rock(-20, 0.3, 1),
-                              {callMember(&Scene05::bPenjualIkanFinish)}));
+    part(15)->runAction(PageMoves::chain({callMember(&Scene05::sPenjualIkan), delay(1.2)},
+                                         PageMoves::rock(-20, 0.3, 1),
+                                         {callMember(&Scene05::bPenjualIkanFinish)}));
     part(16)->runAction(PageMoves::chain({}, PageMoves::rock(20, 0.3, 2)));
 }
 
@@ -282,14 +283,16 @@ void Scene05::playAnimSalak() {
 void Scene05::playAnimAlpukat() {
     objectStarted(kAlpukat);
     sAlpukat();
-    staggered({117, 118, 119, 120, 121, 122, 123, 124}, 0, 0.1, [](int) { return PageMoves::hop(0.8, 50); },
-              &Scene05::bAlpukatFinish);
+    staggered(
+        {117, 118, 119, 120, 121, 122, 123, 124}, 0, 0.1, [](int) { return PageMoves::hop(0.8, 50); },
+        &Scene05::bAlpukatFinish);
 }
 
 void Scene05::playAnimAnggur() {
     objectStarted(kAnggur);
     sAnggur();
-    staggered({114, 115, 116}, 0, 0.1, [](int) { return PageMoves::hop(0.8, 60); }, &Scene05::bAnggurFinish);
+    staggered(
+        {114, 115, 116}, 0, 0.1, [](int) { return PageMoves::hop(0.8, 60); }, &Scene05::bAnggurFinish);
 }
 
 void Scene05::playAnimPisang() {
@@ -305,20 +308,28 @@ void Scene05::playAnimKulbis1() {
     objectStarted(kKulbis1);
     sKulbis1();
     // The two cabbages roll opposite ways while they hop.
-    staggered({53, 54}, 0, 0.3, [](int k) { return spawn({rotateBy(1.0, k == 0 ? 360 : -360), PageMoves::hop(1.0, 60)}); },
-              &Scene05::bKulbis1Finish);
+    staggered(
+        {53, 54}, 0, 0.3,
+        [](int k) {
+            return spawn({rotateBy(1.0, k == 0 ? 360 : -360), PageMoves::hop(1.0, 60)});
+        },
+        &Scene05::bKulbis1Finish);
 }
 
 void Scene05::playAnimTerong() {
     objectStarted(kTerong);
     sTerong();
-    staggered({85, 86, 87, 88, 89, 90, 91}, 0, 0.1, [](int) { return PageMoves::rockingHop(); }, &Scene05::bTerongFinish);
+    staggered(
+        {85, 86, 87, 88, 89, 90, 91}, 0, 0.1, [](int) { return PageMoves::rockingHop(); },
+        &Scene05::bTerongFinish);
 }
 
 void Scene05::playAnimTimun() {
     objectStarted(kTimun);
     sTimun();
-    staggered({107, 108, 109, 110, 111}, 0, 0.1, [](int) { return PageMoves::rockingHop(); }, &Scene05::bTimunFinish);
+    staggered(
+        {107, 108, 109, 110, 111}, 0, 0.1, [](int) { return PageMoves::rockingHop(); },
+        &Scene05::bTimunFinish);
 }
 
 void Scene05::playAnimLabu() {
@@ -355,36 +366,41 @@ void Scene05::playAnimPembeliSawi() {
     objectStarted(kPembeliSawi);
     sPembeliSawi();
     // The head dips deeper than the rest of her.
-    for (int number : {45, 46, 47, 48}) part(number)->runAction(PageMoves::hop(0.8, number == 46 ? -15 : -10));
+    for (int number : {45, 46, 47, 48})
+        part(number)->runAction(PageMoves::hop(0.8, number == 46 ? -15 : -10));
     part(49)->runAction(seq({PageMoves::hop(0.8, -10), callMember(&Scene05::bPembeliSawiFinish)}));
 }
 
 void Scene05::playAnimPenjualSawi() {
     objectStarted(kPenjualSawi);
     sPenjualSawi();
-    part(55)->runAction(PageMoves::chain({}, PageMoves::rock(20, 0.2, 2), {callMember(&Scene05::bPenjualSawiFinish)}));
+    part(55)->runAction(
+        PageMoves::chain({}, PageMoves::rock(20, 0.2, 2), {callMember(&Scene05::bPenjualSawiFinish)}));
 }
 
 void Scene05::playAnimTomat() {
     objectStarted(kTomat);
     sTomat();
     // Each turns the other way from the one before, the first clockwise.
-    staggered({93, 94, 95, 96, 97, 98, 99, 100, 101}, 0, 0.1,
-              [](int k) { return spawn({rotateBy(1.0, k % 2 == 0 ? 360 : -360), PageMoves::hop(1.0, 60)}); },
-              &Scene05::bTomatFinish);
+    staggered(
+        {93, 94, 95, 96, 97, 98, 99, 100, 101}, 0, 0.1,
+        [](int k) {
+            return spawn({rotateBy(1.0, k % 2 == 0 ? 360 : -360), PageMoves::hop(1.0, 60)});
+        },
+        &Scene05::bTomatFinish);
 }
 
 void Scene05::playAnimAyam1() {
     objectStarted(kAyam1);
-    part(11)->runAction(
-        seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam1), PageMoves::hop(0.4, 20), callMember(&Scene05::bAyam1Finish)}));
+    part(11)->runAction(seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam1), PageMoves::hop(0.4, 20),
+                             callMember(&Scene05::bAyam1Finish)}));
     part(10)->runAction(PageMoves::hop(1.0, 60));
 }
 
 void Scene05::playAnimAyam2() {
     objectStarted(kAyam2);
-    part(12)->runAction(
-        seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam2), PageMoves::hop(0.4, 20), callMember(&Scene05::bAyam2Finish)}));
+    part(12)->runAction(seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam2), PageMoves::hop(0.4, 20),
+                             callMember(&Scene05::bAyam2Finish)}));
 }
 
 void Scene05::playAnimPenjualAyam() {
@@ -397,4 +413,3 @@ void Scene05::playAnimPenjualAyam() {
     steps.push_back(callMember(&Scene05::bPenjualAyamFinish));
     part(8)->runAction(eng::Sequence::create(std::move(steps)));
 }
-

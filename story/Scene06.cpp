@@ -156,7 +156,6 @@ constexpr StoryPageData kPage{
 
 using Member = void (Scene06::*)();
 
-
 }  // namespace
 
 KAL_PAGE_DEFINE(Scene06, SCENE06_OBJECTS, kPage)
@@ -178,22 +177,24 @@ void Scene06::playAnimSurati() {
 void Scene06::playAnimKakakSurati() {
     objectStarted(kKakakSurati);
     part(kBrotherLeftShoulder)
-        ->runAction(seq({call([this] { sKakakSurati(); }), delay(1.2), rotateBy(0.4, -6), delay(1.2),
-                         rotateBy(0.4, 6)}));
+        ->runAction(seq(
+            {call([this] { sKakakSurati(); }), delay(1.2), rotateBy(0.4, -6), delay(1.2), rotateBy(0.4, 6)}));
     part(kBrotherLeftHand)
         ->runAction(seq({delay(1.2), spawn({moveBy(0.4, {8, 5}), rotateBy(0.4, 20)}), delay(1.2),
-                         spawn({moveBy(0.4, {-8, -5}), rotateBy(0.4, -20)}), call([this] { bKakakSuratiFinish(); })}));
+                         spawn({moveBy(0.4, {-8, -5}), rotateBy(0.4, -20)}),
+                         call([this] { bKakakSuratiFinish(); })}));
     part(kBrotherRightHand)
-        ->runAction(seq({rotateBy(0.4, 20), rotateBy(0.4, -20), rotateBy(0.4, 20), delay(2), rotateBy(0.4, -20)}));
+        ->runAction(
+            seq({rotateBy(0.4, 20), rotateBy(0.4, -20), rotateBy(0.4, 20), delay(2), rotateBy(0.4, -20)}));
 }
 
 void Scene06::playAnimMonyet() {
     objectStarted(kMonyet);
-    part(kMonkey)->runAction(seq({call([this] { sMonyet(); }), PageMoves::hop(2.5, {970, 0}, 60), delay(0.5), fadeOut(0.4),
-                                     place(kMonkeyPlace), fadeIn(0.4)}));
-    part(kDuku)->runAction(seq({delay(0.05), spawn({PageMoves::hop(2.5, {970, 0}, 60), rotateBy(0.3, 40)}), delay(0.5),
-                                   fadeOut(0.35), rotateBy(0, -40), place(kDukuPlace), fadeIn(0.4),
-                                   call([this] { bMonyetFinish(); })}));
+    part(kMonkey)->runAction(seq({call([this] { sMonyet(); }), PageMoves::hop(2.5, {970, 0}, 60), delay(0.5),
+                                  fadeOut(0.4), place(kMonkeyPlace), fadeIn(0.4)}));
+    part(kDuku)->runAction(seq({delay(0.05), spawn({PageMoves::hop(2.5, {970, 0}, 60), rotateBy(0.3, 40)}),
+                                delay(0.5), fadeOut(0.35), rotateBy(0, -40), place(kDukuPlace), fadeIn(0.4),
+                                call([this] { bMonyetFinish(); })}));
 }
 
 void Scene06::playAnimOrangDatang() {
@@ -233,7 +234,8 @@ void Scene06::playAnimPembeliSawi() {
     objectStarted(kPembeliSawi);
     sPembeliSawi();
     part(kCabbage1)->runAction(seq({delay(0), PageMoves::rockingHop()}));
-    part(kCabbage2)->runAction(seq({delay(0.2), PageMoves::rockingHop(), call([this] { bPembeliSawiFinish(); })}));
+    part(kCabbage2)->runAction(
+        seq({delay(0.2), PageMoves::rockingHop(), call([this] { bPembeliSawiFinish(); })}));
 }
 
 void Scene06::playAnimTerong() {
@@ -261,7 +263,8 @@ void Scene06::playAnimKulbis() {
     sKulbis();
     objectStarted(kKulbis);
     for (int k = 0; k < 5; ++k) {
-        std::vector<eng::ActionPtr> steps{delay(k * 0.1), spawn({rotateBy(1, 360), PageMoves::hop(1, {0, 0}, 60)})};
+        std::vector<eng::ActionPtr> steps{delay(k * 0.1),
+                                          spawn({rotateBy(1, 360), PageMoves::hop(1, {0, 0}, 60)})};
         if (k == 4) steps.push_back(call([this] { bKulbisFinish(); }));
         part(kKulbis1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
@@ -288,15 +291,15 @@ void Scene06::playAnimIkan() {
 void Scene06::playAnimPembeliNanas() {
     objectStarted(kPembeliNanas);
     part(kPineappleBuyerLeftHand)
-        ->runAction(seq({call([this] { sPembeliNanas(); }), rotateBy(0.2, 20), rotateBy(0.2, -20), rotateBy(0.2, 20),
-                         rotateBy(0.2, -20), call([this] { bPembeliNanasFinish(); })}));
+        ->runAction(seq({call([this] { sPembeliNanas(); }), rotateBy(0.2, 20), rotateBy(0.2, -20),
+                         rotateBy(0.2, 20), rotateBy(0.2, -20), call([this] { bPembeliNanasFinish(); })}));
 }
 
 void Scene06::hopFruit(int object, int row, int sheet, Member sound, Member finish) {
     objectStarted(object);
-    part(row)->runAction(seq({callMember(sound), PageMoves::hop(1.2, {0, 0}, 60),
-                                 frames({sheetFrame(sheet, 1)}, 0.2), delay(1), frames({sheetFrame(sheet, 0)}, 0.2),
-                                 callMember(finish)}));
+    part(row)->runAction(
+        seq({callMember(sound), PageMoves::hop(1.2, {0, 0}, 60), frames({sheetFrame(sheet, 1)}, 0.2),
+             delay(1), frames({sheetFrame(sheet, 0)}, 0.2), callMember(finish)}));
 }
 
 void Scene06::playAnimRambutan() {
@@ -304,4 +307,3 @@ void Scene06::playAnimRambutan() {
 }
 
 void Scene06::playAnimSalak() { hopFruit(kSalak, kSalakFruit, kSalakSheet, &Scene06::sSalak, &Scene06::bSalakFinish); }
-

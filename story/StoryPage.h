@@ -11,8 +11,8 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/Touch.h"
 #include "engine/core/actions/CallFunc.h"
-#include "frame/Screen.h"
 #include "engine/media/Label.h"
+#include "frame/Screen.h"
 #include "story/StoryPageData.h"
 
 // The frame every story page is built on: pictures from the page's tables,
@@ -106,7 +106,9 @@ protected:
 
     // A page names its picture parts by their number in its table, from 1.
     eng::Sprite::Ptr& part(int number) { return picture(number - 1); }
-    const PagePicture& partData(int number) const { return data_.pictures[static_cast<std::size_t>(number - 1)]; }
+    const PagePicture& partData(int number) const {
+        return data_.pictures[static_cast<std::size_t>(number - 1)];
+    }
     // By index from 0, as the frame's own loops count.
     eng::Sprite::Ptr& picture(int row) { return pictures.at(static_cast<std::size_t>(row)); }
     // An action that calls one of the page's members.
@@ -121,7 +123,8 @@ protected:
     void staggered(std::initializer_list<int> numbers, double first, double gap,
                    const std::function<eng::ActionPtr(int)>& steps, void (Page::*finish)(),
                    void (Page::*opening)() = nullptr) {
-        staggeredStart(numbers, first, gap, steps, callMember(finish), opening ? callMember(opening) : nullptr);
+        staggeredStart(numbers, first, gap, steps, callMember(finish),
+                       opening ? callMember(opening) : nullptr);
     }
     // Frame k of a sheet of the page's table, cut again from the image cache.
     eng::SpriteFrame sheetFrame(int sheet, int k) const;
