@@ -4,6 +4,7 @@
 
 #include "bridge/OrviAds.h"
 #include "engine/core/Director.h"
+#include "engine/core/ParticleExplosion.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/media/TextureCache.h"
 #include "scenes/SceneArt.h"
@@ -140,10 +141,21 @@ void SceneMenu::aniTitle() {
 }
 
 void SceneMenu::addTitleBurst(eng::Vec2 place) {
+    auto burst = eng::ParticleExplosion::create(kBurstParticles);
+    burst->setDuration(0.5f);
+    burst->setBlendAdditive(true);
+    burst->setStartSpin(360);
+    burst->setTangentialAccel(100);
+    burst->setPosVar({30, 10});
+    burst->setSpeed(100);
+    burst->setSpeedVar(150);
+    burst->setLife(0.8f);
+    burst->setAutoRemoveOnFinish(true);
     // The splash took the star out of the image cache; asking for it puts it back.
-    auto texture = eng::TextureCache::getInstance().addImage(kBurstImage);
-    (void)texture;
-    (void)place;
+    burst->setTexture(eng::TextureCache::getInstance().addImage(kBurstImage));
+    burst->setPosition(place);
+    // Above the main screen, below the panels.
+    addChild(burst, 0);
 }
 
 void SceneMenu::bTitleEnd() {

@@ -116,6 +116,8 @@ public:
     };
     static constexpr const char* kPages[] = {"Scene01", "Scene02", "Scene03", "Scene04", "Scene05", "Scene06",
                                              "Scene07", "Scene08", "Scene09", "Scene10", "Scene11", "Scene12"};
+    // The schedule of gantiIcon.
+    static constexpr const char* kIconKey = "gantiIcon";
     static constexpr const char* kBurstImage = "gfx/SplashStar.png";
     static constexpr int kBurstParticles = 100;
     static constexpr const char* kIconFormat = "internal/MoreApps/IconMore%d.png";
@@ -209,5 +211,4 @@ private:
     static bool hit(const eng::Node::Ptr& node, eng::Vec2 p);
     // Panels wait above the screen, half a screen higher than its top.
     static eng::Vec2 waitingPlace();
-    static constexpr const char* kIconKey = "gantiIcon";
 };

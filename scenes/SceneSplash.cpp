@@ -1,6 +1,7 @@
 #include "scenes/SceneSplash.h"
 
 #include "bridge/OrviAds.h"
+#include "engine/core/ParticleFlower.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/media/TextureCache.h"
 #include "scenes/SceneArt.h"
@@ -82,7 +83,13 @@ void SceneSplash::afterOpening() {
 }
 
 void SceneSplash::addStarBurst() {
-    // The flower burst is wired in with the engine's emitters.
+    // Left in place, spent, until the splash is gone.
+    auto burst = eng::ParticleFlower::create();
+    burst->setDuration(0.5f);
+    burst->setSpeed(150.5f);
+    burst->setTexture(starTexture);
+    burst->setPosition(star->getPosition());
+    addChild(burst, 0);
 }
 
 void SceneSplash::playClosing() {

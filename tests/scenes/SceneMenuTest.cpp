@@ -1,4 +1,5 @@
 #include "SceneTest.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/media/TextureCache.h"
 #include "scenes/SceneMenu.h"
 
@@ -21,6 +22,13 @@ protected:
     }
     void openStoryPanel() {
         touch(at(menu->storyButton));
+    }
+    static std::vector<eng::ParticleSystem*> burstsOf(const SceneMenu* m) {
+        std::vector<eng::ParticleSystem*> out;
+        for (const auto& c : m->getChildren()) {
+            if (auto* p = dynamic_cast<eng::ParticleSystem*>(c.get())) out.push_back(p);
+        }
+        return out;
     }
     SceneMenu* menu = nullptr;
 };
@@ -54,7 +62,20 @@ TEST_F(SceneMenuTest, LockedForHalfASecondThenTheTitleBurstsAtTheTitle) {
     EXPECT_FALSE(menu->touchLock);
     EXPECT_EQ(timesOf("sfx/title.ogg").size(), 1u);
     EXPECT_EQ(menu->burstMode, 2);
-    EXPECT_NE(eng::TextureCache::getInstance().get(SceneMenu::kBurstImage), nullptr);
+    const auto bursts = burstsOf(menu);
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(bursts[0]->getPosition(), eng::Vec2(517, 580));
+    EXPECT_EQ(bursts[0]->getTotalParticles(), SceneMenu::kBurstParticles);
+    EXPECT_EQ(bursts[0]->getLocalZOrder(), 0);
+    EXPECT_EQ(bursts[0]->getTexture(), eng::TextureCache::getInstance().get(SceneMenu::kBurstImage));
+    EXPECT_NE(bursts[0]->getTexture(), nullptr);
+    // Once the title is ready again, a tap on it bursts where it lands.
+    until(3.5);
+    ASSERT_TRUE(burstsOf(menu).empty());
+    const eng::Vec2 tap = at(menu->title) + eng::Vec2(40, 20);
+    touch(tap);
+    ASSERT_EQ(burstsOf(menu).size(), 1u);
+    EXPECT_EQ(burstsOf(menu)[0]->getPosition(), tap);
     touch(at(menu->storyButton));
     EXPECT_EQ(menu->btnAktif, 3);
 }
