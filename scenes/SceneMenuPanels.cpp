@@ -78,7 +78,7 @@ void SceneMenu::buildGamesPanel() {
     gamesPanel->addChild(gamesTitle, 0);
     for (std::size_t i = 0; i < gameButtons.size(); ++i) {
         char name[32];
-        std::snprintf(name, sizeof name, "ButtonPermainan%zu.png", i + 1);
+        std::snprintf(name, sizeof name, "ButtonPermainan%d.png", static_cast<int>(i) + 1);
         gameButtons[i] = SceneArt::image(name);
         gameButtons[i]->setPosition(128.0f + 256.0f * static_cast<float>(i), 384);
         gamesPanel->addChild(gameButtons[i], 6);

@@ -37,6 +37,7 @@ protected:
         }
     }
     void TearDown() override {
+        held.reset();
         SceneCatalogue::reset();
         OrviAds::resetForTests();
         GlobalVar::resetForTests();
@@ -55,7 +56,9 @@ protected:
         director().runWithScene(scene);
         changes.clear();
         start = now();
-        return dynamic_cast<S*>(scene->getChildByTag(1).get());
+        // Kept, so the test can still look at it after it has left.
+        held = scene->getChildByTag(1);
+        return dynamic_cast<S*>(held.get());
     }
 
     // Drops the running scene between rows of a table; the observer stays.
@@ -99,6 +102,7 @@ protected:
     };
 
     std::shared_ptr<eng::RecordingHost> host;
+    eng::Node::Ptr held;
 };
 
 }  // namespace kaltest
