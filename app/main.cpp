@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/SceneRegistry.h"
+#include "app/SceneCatalogue.h"
 #include "app/StoryApp.h"
 #include "engine/media/AppRunner.h"
 #include "engine/system/FileUtils.h"
@@ -14,7 +14,7 @@ namespace {
 
 std::string sceneNames() {
     std::string out;
-    for (const std::string& name : SceneRegistry::names()) out += (out.empty() ? "" : ", ") + name;
+    for (const std::string& name : SceneCatalogue::built()) out += (out.empty() ? "" : ", ") + name;
     return out;
 }
 
@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     // --scene NAME opens one named scene instead of the normal first scene.
-    SceneRegistry::Factory first;
-    if (options->scene && !(first = SceneRegistry::find(*options->scene))) {
+    SceneCatalogue::Factory first;
+    if (options->scene && !(first = SceneCatalogue::find(*options->scene))) {
         std::fprintf(stderr, "--scene: no scene named \"%s\" (scenes: %s)\n", options->scene->c_str(),
                      sceneNames().c_str());
         return 2;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bridge/OrviAnalytics.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Log.h"
@@ -24,6 +23,8 @@ constexpr double kSlide = 1.0;
 constexpr double kTurn = 1.0;
 
 enum CloseTarget { kHome = 0, kPrev = 1, kNext = 2 };
+// A link that is no page: the leaving step stops and goes nowhere.
+constexpr int kNowhere = -100;
 
 }  // namespace
 
@@ -52,8 +53,7 @@ const std::array<eng::Vec2, 7>& StoryPage::narrationPlaces(bool shown) {
 }
 
 bool StoryPage::init() {
-    if (!eng::Layer::init()) return false;
-    OrviAnalytics::logScreen(screenName().c_str());
+    if (!Screen::init()) return false;
 
     ready.assign(data_.objects.size(), true);
     touchRect.clear();
@@ -61,7 +61,7 @@ bool StoryPage::init() {
 
     for (const auto& part : data_.pictures) pictures.push_back(makePicture(part));
     narrationPanel = makeImage(kPanelImage);
-    for (int row : data_.flips) picture(row)->setFlippedX(true);
+    for (int number : data_.flips) part(number)->setFlippedX(true);
     for (std::size_t k = 0; k < narrationLines.size(); ++k) {
         const char* text = static_cast<int>(k) < data_.lines && data_.texts[k] ? data_.texts[k] : "";
         narrationLines[k] = eng::Label::createWithTTF(text, kFont, kFontSize, {}, eng::TextHAlignment::Left,
@@ -79,7 +79,7 @@ bool StoryPage::init() {
             if (data_.pictures[i].keepsPicture) setAnchor(pictures[i], data_.pictures[i].anchor);
         }
     }
-    for (int row : data_.anchorOrder) setAnchor(picture(row), data_.pictures[static_cast<std::size_t>(row)].anchor);
+    for (int number : data_.anchorOrder) setAnchor(part(number), partData(number).anchor);
     const auto& places = narrationPlaces(CustomVar::showNaration);
     narrationPanel->setPosition(places[0]);
     for (std::size_t k = 0; k < narrationLines.size(); ++k) narrationLines[k]->setPosition(places[k + 1]);
@@ -90,16 +90,8 @@ bool StoryPage::init() {
 
     buildButtons();
 
-    auto touches = eng::TouchListener::create();
-    touches->swallowTouches = true;
-    touches->onTouchBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
-    touches->onTouchMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
-    touches->onTouchEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
-    auto& events = eng::Director::getInstance().getEventDispatcher();
-    events.addTouchListener(touches, shared_from_this());
-    auto keys = eng::KeyListener::create();
-    keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
-    events.addKeyListener(keys, shared_from_this());
+    listenForTouches();
+    listenForKeys();
 
     closeTarget = kHome;
     playOpening();
@@ -169,13 +161,7 @@ bool StoryPage::onTouchBegan(const eng::Touch& touch) {
     return true;
 }
 
-void StoryPage::onTouchMoved(const eng::Touch&) {}
-
-void StoryPage::onTouchEnded(const eng::Touch&) {}
-
-void StoryPage::onKeyReleased(int keyCode) {
-    if (keyCode == eng::KeyListener::kBackKey) defaultButtonCallback(homeButton.get());
-}
+void StoryPage::onBackKey() { defaultButtonCallback(homeButton.get()); }
 
 void StoryPage::objectStarted(int index) { ready.at(static_cast<std::size_t>(index)) = false; }
 
@@ -232,7 +218,7 @@ void StoryPage::setLineColours(int red) {
 
 void StoryPage::cekOtomatis() {
     // A leaving press still bouncing keeps its own target.
-    if (CustomVar::autoPlay && !leaveStarted_) {
+    if (CustomVar::autoPlay && !leaving()) {
         closeTarget = kNext;
         afterClosing();
     }
@@ -241,7 +227,7 @@ void StoryPage::cekOtomatis() {
 }
 
 void StoryPage::defaultButtonCallback(eng::Node* sender) {
-    playSound(kClickSound);
+    playClick();
     if (sender == nullptr) return;
     if (sender == homeButton.get()) {
         pressLeave(sender, kHome);
@@ -266,12 +252,9 @@ void StoryPage::defaultButtonCallback(eng::Node* sender) {
 
 void StoryPage::pressLeave(eng::Node* sender, int target) {
     // The page leaves once: the first press wins.
-    if (leaveStarted_) return;
-    leaveStarted_ = true;
+    if (!claimLeaving()) return;
     closeTarget = target;
-    using namespace eng::act;
-    sender->runAction(seq({scaleTo(0.15, 1.3f), scaleTo(0.1, 0.5f), scaleTo(0.1, 1.0f), scaleTo(0.075, 0.7f),
-                           scaleTo(0.075, 1.0f), call([this] { afterClosing(); })}));
+    sender->runAction(bounce([this] { afterClosing(); }));
 }
 
 void StoryPage::slideNarration(bool shown) {
@@ -286,40 +269,42 @@ void StoryPage::slideNarration(bool shown) {
 }
 
 void StoryPage::afterClosing() {
-    if (left_) return;
-    left_ = true;
-    leaveStarted_ = true;
-    OrviAudio::stopAllEffects();
-    OrviAudio::stopBackgroundMusic();
-    stopAllActions();
-    if (CustomVar::autoPlay) CustomVar::playVoice = true;
-    bool gone = true;
+    int link = 0;
+    bool backward = false;
     switch (closeTarget) {
-        case kHome: gone = leaveTo(PageLink::kMenu, false); break;
-        case kPrev: gone = leaveTo(data_.prev.page, true); break;
-        case kNext: gone = leaveTo(data_.next.page, false); break;
-        default: break;  // stays, without music and timeline
+        case kHome: link = PageLink::kMenu; break;
+        case kPrev: link = data_.prev.page; backward = true; break;
+        case kNext: link = data_.next.page; break;
+        default: link = kNowhere; break;  // stays, without music and timeline
     }
-    // Nowhere to go: the page stays, and Home, Prev and Next work again.
-    if (!gone) left_ = leaveStarted_ = false;
+    // Pages turn; the menu and the ending scene fade in, without the depth test.
+    const bool page = link != PageLink::kMenu && link != PageLink::kEnding;
+    leaveTo(
+        StoryLinks::target(link),
+        [this, link, page] {
+            OrviAudio::stopAllEffects();
+            OrviAudio::stopBackgroundMusic();
+            stopAllActions();
+            if (CustomVar::autoPlay) CustomVar::playVoice = true;
+            if (link != kNowhere) eng::Director::getInstance().setDepthTest(page);
+        },
+        page ? pageTurn(kTurn, backward) : fade(kTurn));
 }
 
-// Pages turn; the menu and the ending scene fade in, without the depth test.
-bool StoryPage::leaveTo(int link, bool backward) {
-    auto& director = eng::Director::getInstance();
-    const bool page = link != PageLink::kMenu && link != PageLink::kEnding;
-    director.setDepthTest(page);
-    auto scene = StoryLinks::open(link);
-    if (!scene) {
-        ENG_LOGE("StoryPage", "%s: no scene to go to (%d)", screenName().c_str(), link);
-        return false;
+void StoryPage::staggeredStart(std::initializer_list<int> numbers, double first, double gap,
+                               const std::function<eng::ActionPtr(int)>& steps, const eng::ActionPtr& finish,
+                               const eng::ActionPtr& opening) {
+    using namespace eng::act;
+    int k = 0;
+    for (int number : numbers) {
+        std::vector<eng::ActionPtr> sequence;
+        if (k == 0 && opening) sequence.push_back(opening);
+        sequence.push_back(delay(first + gap * k));
+        sequence.push_back(steps(k));
+        if (k + 1 == static_cast<int>(numbers.size())) sequence.push_back(finish);
+        part(number)->runAction(eng::Sequence::create(std::move(sequence)));
+        ++k;
     }
-    if (page) {
-        director.replaceScene(eng::Transition::pageTurn(kTurn, scene, backward));
-    } else {
-        director.replaceScene(eng::Transition::fade(kTurn, scene));
-    }
-    return true;
 }
 
 void StoryPage::loadEffect() {

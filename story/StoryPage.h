@@ -1,23 +1,27 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "engine/core/Layer.h"
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Touch.h"
+#include "engine/core/actions/CallFunc.h"
 #include "engine/media/Label.h"
+#include "frame/Screen.h"
 #include "story/StoryPageData.h"
 
 // The frame every story page is built on: pictures from the page's tables,
 // the narration panel and its lines, Home / Prev / Next and the voice and
 // text switches, the touch road, the object protocol and automatic cycle,
-// the narration timeline, the back key and the leaving step. A page class
-// passes its tables to the constructor and supplies its object animations.
-class StoryPage : public eng::Layer {
+// the narration timeline and the leaving step, on the screen base. A page
+// class passes its tables to the constructor and supplies its object
+// animations.
+class StoryPage : public Screen {
 public:
     explicit StoryPage(const StoryPageData& data);
     ~StoryPage() override;
@@ -26,10 +30,9 @@ public:
 
     // The creation step.
     bool init() override;
-    virtual bool onTouchBegan(const eng::Touch& touch);
-    virtual void onTouchMoved(const eng::Touch& touch);
-    virtual void onTouchEnded(const eng::Touch& touch);
-    virtual void onKeyReleased(int keyCode);
+    bool onTouchBegan(const eng::Touch& touch) override;
+    // The back key acts as Home.
+    void onBackKey() override;
 
     void playOpening();
     void afterOpening() {}
@@ -59,12 +62,11 @@ public:
     static constexpr std::array<const char*, 8> kFrameImages{kPanelImage,   kHomeImage,       kPrevImage,
                                                              kNextImage,    kVoiceOnImage,    kVoiceOffImage,
                                                              kTextHiddenImage, kTextShownImage};
-    static constexpr const char* kClickSound = "sfx/touch";
     static constexpr const char* kFont = "fonts/Arial.ttf";
 
     const StoryPageData& data() const { return data_; }
     // The screen name: "SceneRead" and the two-digit page number.
-    std::string screenName() const;
+    std::string screenName() const override;
 
     // Nodes and state, named as on every page.
     eng::Menu::Ptr buttonMenu;
@@ -86,17 +88,6 @@ public:
     static const std::array<eng::Vec2, 7>& narrationPlaces(bool shown);
 
 protected:
-    // Builds the page's scene (tag 1 on the layer); null when the page fails.
-    template <typename Page>
-    static eng::Scene::Ptr makeScene() {
-        auto scene = eng::Scene::create();
-        if (!scene) return nullptr;
-        auto page = eng::Node::create<Page>();
-        if (!page) return nullptr;
-        scene->addChild(page, 0, 1);
-        return scene;
-    }
-
     // Runs object i's animation member.
     virtual void playObject(int index) = 0;
     // Calls the member at `index` of a page's table of members.
@@ -113,7 +104,28 @@ protected:
     // Clears the object's ready entry; every animation member begins with it.
     void objectStarted(int index);
 
+    // A page names its picture parts by their number in its table, from 1.
+    eng::Sprite::Ptr& part(int number) { return picture(number - 1); }
+    const PagePicture& partData(int number) const {
+        return data_.pictures[static_cast<std::size_t>(number - 1)];
+    }
+    // By index from 0, as the frame's own loops count.
     eng::Sprite::Ptr& picture(int row) { return pictures.at(static_cast<std::size_t>(row)); }
+    // An action that calls one of the page's members.
+    template <typename Page>
+    eng::ActionPtr callMember(void (Page::*member)()) {
+        Page* page = static_cast<Page*>(this);
+        return eng::CallFunc::create([page, member] { (page->*member)(); });
+    }
+    // Parts that each run steps(k) after a delay of first + k * gap; the
+    // first sequence opens with a call of `opening`, the last ends in `finish`.
+    template <typename Page>
+    void staggered(std::initializer_list<int> numbers, double first, double gap,
+                   const std::function<eng::ActionPtr(int)>& steps, void (Page::*finish)(),
+                   void (Page::*opening)() = nullptr) {
+        staggeredStart(numbers, first, gap, steps, callMember(finish),
+                       opening ? callMember(opening) : nullptr);
+    }
     // Frame k of a sheet of the page's table, cut again from the image cache.
     eng::SpriteFrame sheetFrame(int sheet, int k) const;
     // The effect at gain 1, no loop, id not kept.
@@ -127,10 +139,9 @@ private:
     void setLineColours(int red);
     void slideNarration(bool shown);
     void pressLeave(eng::Node* sender, int target);
-    // False when there is no scene to go to.
-    bool leaveTo(int link, bool backward);
+    void staggeredStart(std::initializer_list<int> numbers, double first, double gap,
+                        const std::function<eng::ActionPtr(int)>& steps, const eng::ActionPtr& finish,
+                        const eng::ActionPtr& opening);
 
     const StoryPageData& data_;
-    bool leaveStarted_ = false;  // a leaving press is bouncing, or the page left
-    bool left_ = false;
 };
