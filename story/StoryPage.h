@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Animation.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
@@ -108,18 +109,25 @@ protected:
     // The body of every finish member: idle again, and the next object in
     // the automatic mode.
     void objectFinished(int index);
-    // The object that follows `index` in the automatic cycle.
-    virtual int nextObject(int index) const;
+    // The automatic cycle: its first object, and the one after `index`.
+    int firstObject() const;
+    int nextObject(int index) const;
+    // The page's own endless actions, started at the end of the creation
+    // step just before playOpening.
+    virtual void startAmbient() {}
     // Clears the object's ready entry; every animation member begins with it.
     void objectStarted(int index);
 
     eng::Sprite::Ptr& picture(int row) { return pictures.at(static_cast<std::size_t>(row)); }
     // Frame k of a sheet of the page's table, cut again from the image cache.
     eng::SpriteFrame sheetFrame(int sheet, int k) const;
+    // The page's loops (its table's), made once at creation.
+    const eng::Animation& loop(int index) const { return loops_.at(static_cast<std::size_t>(index)); }
     // The effect at gain 1, no loop, id not kept.
     static void playSound(const char* name);
 
 private:
+    void loadSheets();
     eng::Sprite::Ptr makePicture(const PagePicture& part);
     eng::Sprite::Ptr makeImage(const char* name);
     void buildButtons();
@@ -131,6 +139,7 @@ private:
     bool leaveTo(int link, bool backward);
 
     const StoryPageData& data_;
-    bool leaveStarted_ = false;  // a leaving press is bouncing, or the page left
-    bool left_ = false;
+    std::vector<bool> sheetMissing_;
+    std::vector<eng::Animation> loops_;
+    bool left_ = false;  // the page's one transition has started
 };
