@@ -87,6 +87,7 @@ bool StoryPage::init() {
     for (std::size_t k = 0; k < narrationLines.size(); ++k) narrationLines[k]->setPosition(places[k + 1]);
 
     for (const auto& p : pictures) addChild(p, 0);
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setOpacity(data_.pictures[i].opacity);
     addChild(narrationPanel, 0);
     for (const auto& line : narrationLines) addChild(line, 0);
 

@@ -40,6 +40,7 @@ struct PagePicture {
     bool keepsPicture = false;
     int frame = 0;   // the sheet frame the part is made from
     int loop = -1;   // the page loop it repeats from creation on, -1: none
+    unsigned char opacity = 255;  // set once every part is added
 };
 
 // A touchable object in touch order: its name and hit rectangle.

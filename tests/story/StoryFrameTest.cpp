@@ -69,6 +69,7 @@ TEST_F(StoryFrameTest, PicturesStandWhereTheirTablesPutThem) {
             const PagePicture& part = c.data->pictures[i];
             const auto& p = page->pictures[i];
             EXPECT_EQ(p->getAnchorPoint(), part.anchor);
+            EXPECT_EQ(p->getOpacity(), part.opacity);
             EXPECT_EQ(p->getParent(), page);
             if (part.keepsPicture) {
                 const eng::Rect box = p->getBoundingBox();
@@ -314,6 +315,9 @@ TEST_F(StoryFrameTest, PartsLoopTheirSheetsFrames) {
         EXPECT_EQ(first->getTextureRect(), (eng::Rect{origin.x, origin.y, 24, 28})) << at;
         EXPECT_EQ(second->getTextureRect(), first->getTextureRect()) << at;
     }
+    // A frame change keeps what else the part shows.
+    EXPECT_EQ(second->getOpacity(), 0);
+    EXPECT_EQ(first->getOpacity(), 255);
 }
 
 // A missing sheet is logged once, however often its frames are cut again, and

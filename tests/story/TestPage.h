@@ -8,7 +8,8 @@ namespace kaltest {
 
 // A small page on the frame: two overlapping objects, a third far off, each
 // busy for one second; a missing picture and a missing sheet; two parts
-// looping the frames of a missing 2 x 2 grid sheet, from different frames.
+// looping the frames of a missing 2 x 2 grid sheet, from different frames,
+// the second unseen.
 class TestPage : public StoryPage {
 public:
     static constexpr PageSheet kSheets[] = {{"gfx/Missing/NoSheet.png", 2, {40, 40}, false},
@@ -20,7 +21,7 @@ public:
         {"Missing/NoPicture.png", {300, 300}},
         {nullptr, {600, 300}, {0.5f, 0.5f}, 0},
         {nullptr, {700, 500}, {0.5f, 0.5f}, 1, false, 0, 0},
-        {nullptr, {750, 500}, {0.5f, 0.5f}, 1, false, 3, 0},
+        {nullptr, {750, 500}, {0.5f, 0.5f}, 1, false, 3, 0, 0},
     };
     static constexpr PageObject kObjects[] = {
         {"A", {100, 100, 100, 100}}, {"B", {150, 150, 100, 100}}, {"C", {600, 100, 50, 50}}};
