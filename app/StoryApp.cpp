@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/SceneRegistry.h"
+#include "app/SceneCatalogue.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/GLContextAttrs.h"
@@ -37,13 +37,15 @@ bool StoryApp::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0f / 60.0f);
 
-    const eng::Size frame = director.getWinSize();
-    if (frame.width > 1024.0f) {
-        director.getView().setDesignResolutionSize(kDesignSize, eng::ResolutionPolicy::ShowAll);
-    }
-    GlobalVar::winSize = director.getWinSize();
-    const eng::Size now = director.getWinSize();
-    GlobalVar::relativeSize = eng::Size{(now.width - 1024.0f) * 0.5f, (now.height - 768.0f) * 0.5f};
+    // Always the design space, fit inside, also in a window 1024 wide or
+    // less (a phone build left those unscaled, which on the desktop puts Home
+    // and Next off screen); the view keeps the fit through later resizes.
+    const eng::Size frame = director.getView().getFrameSize();
+    director.getView().setDesignResolutionSize(kDesignSize, eng::ResolutionPolicy::ShowAll);
+    // The screen metrics keep the figures of the unscaled rule; nothing reads them.
+    const eng::Size win = frame.width > 1024.0f ? kDesignSize : frame;
+    GlobalVar::winSize = win;
+    GlobalVar::relativeSize = eng::Size{(win.width - 1024.0f) * 0.5f, (win.height - 768.0f) * 0.5f};
 
     OrviUserData::init();
     OrviAudio::setMaxStream(15);
@@ -76,9 +78,9 @@ void StoryApp::setFirstSceneFactory(SceneFactory factory) {
 }
 
 StoryApp::SceneFactory StoryApp::defaultFirstSceneFactory() {
-    if (SceneFactory splash = SceneRegistry::find(SceneRegistry::kFirstScene)) return splash;
+    if (SceneFactory splash = SceneCatalogue::find(kFirstScene)) return splash;
     // Until the splash exists the story opens on its first page.
-    return SceneRegistry::find("Scene01");
+    return SceneCatalogue::find("Scene01");
 }
 
 void storyAppLibraryLoad(void* environment) {
