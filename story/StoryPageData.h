@@ -41,6 +41,9 @@ struct PagePicture {
     int frame = 0;   // the sheet frame the part is made from
     int loop = -1;   // the page loop it repeats from creation on, -1: none
     unsigned char opacity = 255;  // set once every part is added
+    // The placeholder image's size where the page relies on it; zero: the
+    // generator's default.
+    eng::Size placeholder{};
 };
 
 // A touchable object in touch order: its name and hit rectangle.
