@@ -80,9 +80,10 @@ struct StoryPageData {
     // empty: touch order from firstObject, the last object followed by 0.
     std::span<const int> cycle{};
     std::span<const PageLoop> loops{};
-    // Rows (from 0) mirrored in x at creation, in this order.
+    // Parts (by number in the picture table, from 1) mirrored in x at
+    // creation, in this order.
     std::span<const int> flips{};
-    // Rows of the parts that keep their picture, in the order they are
-    // re-anchored; empty: table order.
+    // Parts (by number, from 1) that keep their picture, in the order they
+    // are re-anchored; empty: table order.
     std::span<const int> anchorOrder{};
 };
