@@ -9,6 +9,9 @@
 #include "story/Scene04.h"
 #include "story/Scene05.h"
 #include "story/Scene06.h"
+#include "story/Scene10.h"
+#include "story/Scene11.h"
+#include "story/Scene12.h"
 
 namespace {
 
@@ -25,6 +28,9 @@ const std::vector<Entry>& entries() {
         {"Scene04", &Scene04::scene},
         {"Scene05", &Scene05::scene},
         {"Scene06", &Scene06::scene},
+        {"Scene10", &Scene10::scene},
+        {"Scene11", &Scene11::scene},
+        {"Scene12", &Scene12::scene},
     };
     return list;
 }

@@ -9,12 +9,16 @@
 #include "story/Scene04.h"
 #include "story/Scene05.h"
 #include "story/Scene06.h"
+#include "story/Scene10.h"
+#include "story/Scene11.h"
+#include "story/Scene12.h"
 #include "story/StoryPage.h"
 
 namespace {
 
 const StoryPageData* const kPages[] = {&Scene01::pageData(), &Scene02::pageData(), &Scene03::pageData(),
-                                       &Scene04::pageData(), &Scene05::pageData(), &Scene06::pageData()};
+                                       &Scene04::pageData(), &Scene05::pageData(), &Scene06::pageData(),
+                                       &Scene10::pageData(), &Scene11::pageData(), &Scene12::pageData()};
 
 // Sizes of the frame's pictures as placeholders; page pictures without a
 // size of their own get kPicture.
@@ -83,7 +87,13 @@ std::vector<ResourceRegistry::Entry> ResourceRegistry::all() {
                     static_cast<int>(sheet.frame.height), sheet.frames);
         }
         for (const auto& part : page->pictures) {
-            if (part.sheet < 0) c.picture(part.image);
+            if (part.sheet >= 0) continue;
+            if (part.size.width > 0) {
+                c.image(std::string("gfx/") + part.image, static_cast<int>(part.size.width),
+                        static_cast<int>(part.size.height));
+            } else {
+                c.picture(part.image);
+            }
         }
         c.sound(page->track);
         for (int k = 0; k < page->lines; ++k) c.sound(page->clips[static_cast<std::size_t>(k)]);

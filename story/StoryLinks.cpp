@@ -8,6 +8,9 @@
 #include "story/Scene04.h"
 #include "story/Scene05.h"
 #include "story/Scene06.h"
+#include "story/Scene10.h"
+#include "story/Scene11.h"
+#include "story/Scene12.h"
 #include "story/StoryPageData.h"
 
 namespace {
@@ -27,6 +30,9 @@ void fill(Links& links) {
     links.pages[4] = &Scene04::scene;
     links.pages[5] = &Scene05::scene;
     links.pages[6] = &Scene06::scene;
+    links.pages[10] = &Scene10::scene;
+    links.pages[11] = &Scene11::scene;
+    links.pages[12] = &Scene12::scene;
 }
 
 Links& links() {

@@ -74,6 +74,7 @@ bool StoryPage::init() {
         pictures[i]->setPosition(data_.pictures[i].position);
         if (!data_.pictures[i].keepsPicture) pictures[i]->setAnchorPoint(data_.pictures[i].anchor);
     }
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setOpacity(data_.pictures[i].opacity);
     if (data_.anchorOrder.empty()) {
         for (std::size_t i = 0; i < pictures.size(); ++i) {
             if (data_.pictures[i].keepsPicture) setAnchor(pictures[i], data_.pictures[i].anchor);

@@ -27,6 +27,11 @@ struct PagePicture {
     // The position is the centre's: the anchor is moved to without moving the
     // picture (setAnchor), after every part is placed.
     bool keepsPicture = false;
+    // Set after every part is placed, before the anchors move.
+    unsigned char opacity = 255;
+    // The picture's size where the page's motions rely on it (a placeholder
+    // of the generated tree gets it); empty: any size.
+    eng::Size size{};
 };
 
 // A touchable object in touch order: its name and hit rectangle.

@@ -120,6 +120,7 @@ protected:
     struct Pose {
         eng::Vec2 position;
         float rotation;
+        eng::Vec2 scale;
         unsigned char opacity;
         bool flipped;
         float frameX;  // 0 for an ambient sheet, whose frames never rest
@@ -130,7 +131,8 @@ protected:
             const auto& p = page.pictures[i];
             const int sheet = page.data().pictures[i].sheet;
             const bool ambient = sheet >= 0 && page.data().sheets[static_cast<std::size_t>(sheet)].ambient;
-            out.push_back({p->getPosition(), p->getRotation(), p->getOpacity(), p->isFlippedX(),
+            out.push_back({p->getPosition(), p->getRotation(), {p->getScaleX(), p->getScaleY()}, p->getOpacity(),
+                           p->isFlippedX(),
                            ambient ? 0 : p->getTextureRect().x});
         }
         return out;
@@ -142,6 +144,8 @@ protected:
             EXPECT_NEAR(now[i].position.y, before[i].position.y, 1e-3);
             // A full turn is rest too.
             EXPECT_NEAR(std::remainder(now[i].rotation - before[i].rotation, 360.0f), 0.0f, 1e-3);
+            EXPECT_NEAR(now[i].scale.x, before[i].scale.x, 1e-4);
+            EXPECT_NEAR(now[i].scale.y, before[i].scale.y, 1e-4);
             EXPECT_EQ(now[i].opacity, before[i].opacity);
             EXPECT_EQ(now[i].flipped, before[i].flipped);
             EXPECT_EQ(now[i].frameX, before[i].frameX);
