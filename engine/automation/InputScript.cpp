@@ -36,11 +36,18 @@ std::optional<ScriptedInput> InputScript::parseLine(const std::string& line, std
     bool ok = true;
     if (word == "touch") {
         ok = parsePoint(in, input.at);
-        std::string move;
-        if (ok && in >> move) {
+        std::string next;
+        if (ok && in >> next && next == "move") {
             Vec2 to;
-            ok = move == "move" && parsePoint(in, to);
+            ok = parsePoint(in, to);
             input.moveTo = to;
+            next.clear();
+            in >> next;
+        }
+        if (ok && next == "cancel") {
+            input.cancel = true;
+        } else if (!next.empty()) {
+            ok = false;
         }
     } else if (word == "key") {
         input.kind = ScriptedInput::Kind::BackKey;
@@ -54,7 +61,7 @@ std::optional<ScriptedInput> InputScript::parseLine(const std::string& line, std
     }
     std::string extra;
     if (!ok || in >> extra) {
-        error = "not an event: \"" + line + "\" (touch X Y [move X2 Y2], key back, background, foreground)";
+        error = "not an event: \"" + line + "\" (touch X Y [move X2 Y2] [cancel], key back, background, foreground)";
         return std::nullopt;
     }
     return input;

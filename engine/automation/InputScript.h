@@ -14,11 +14,12 @@ struct ScriptedInput {
     Kind kind = Kind::Touch;
     Vec2 at;                     // touch: where it begins (design points)
     std::optional<Vec2> moveTo;  // touch: where it moves and ends, if it moves
+    bool cancel = false;         // touch: cancelled instead of ended
 };
 
 // Reads scripted input: "SECONDS EVENT" or "SECONDS:EVENT", where EVENT is
-// "touch X Y", "touch X Y move X2 Y2", "key back", "background" or
-// "foreground".
+// "touch X Y", "touch X Y move X2 Y2" (either may end in "cancel"), "key back",
+// "background" or "foreground".
 class InputScript {
 public:
     static std::optional<ScriptedInput> parseLine(const std::string& line, std::string& error);

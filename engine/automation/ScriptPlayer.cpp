@@ -52,9 +52,11 @@ void ScriptPlayer::start(const ScriptedInput& input) {
                                       Director::getInstance().getEventDispatcher().touchMoved(id, end);
                                   }});
             }
-            later_.push_back({wait, [this, id, end] {
-                                  note(touchDetail("ended", id, end));
-                                  Director::getInstance().getEventDispatcher().touchEnded(id, end);
+            later_.push_back({wait, [this, id, end, cancel = input.cancel] {
+                                  note(touchDetail(cancel ? "cancelled" : "ended", id, end));
+                                  EventDispatcher& events = Director::getInstance().getEventDispatcher();
+                                  if (cancel) events.touchCancelled(id, end);
+                                  else events.touchEnded(id, end);
                               }});
             break;
         }

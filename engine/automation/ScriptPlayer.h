@@ -11,8 +11,9 @@ class EventTrace;
 
 // Plays scripted input into the running engine, once a frame before its
 // step. A touch begins on the frame it is due, moves on the next (if it
-// moves) and ends on the frame after that; the back key is released the frame
-// after it is pressed. Each scripted touch has its own id, from 1.
+// moves) and ends (or is cancelled) on the frame after that; the back key is
+// released the frame after it is pressed. Each scripted touch has its own id,
+// from 1.
 class ScriptPlayer {
 public:
     struct Hooks {

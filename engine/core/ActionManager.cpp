@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
 namespace eng {
 
 void ActionManager::add(const ActionPtr& action, const std::shared_ptr<Node>& target) {
     if (!action || !target) return;
+    // One action object keeps one target's progress; a second run would step it twice a frame.
+    for (const auto& e : entries_) {
+        if (e.action == action && !e.removed && !e.target.expired()) {
+            ENG_LOGE("ActionManager", "runAction refused: the action already runs on %s; give each node its own",
+                     e.key == target.get() ? "this node" : "another node");
+            return;
+        }
+    }
     entries_.push_back({target, target.get(), action, false, false});
 }
 

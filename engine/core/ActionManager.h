@@ -10,7 +10,8 @@ class Node;
 
 // Runs every node's actions, in the order they were added. An action waits
 // while its node is not running and gets its first step in the frame after
-// it was added (or after its node starts running).
+// it was added (or after its node starts running). An action object already
+// held for a node is refused (with a log line) until it is done or stopped.
 class ActionManager {
 public:
     void add(const ActionPtr& action, const std::shared_ptr<Node>& target);

@@ -118,6 +118,12 @@ void EventDispatcher::touchCancelled(int id, Vec2 point) {
     finishTouch(id, point, true);
 }
 
+void EventDispatcher::cancelAllTouches() {
+    std::vector<std::pair<int, Vec2>> down;
+    for (const auto& t : active_) down.emplace_back(t.touch.id, t.touch.location);
+    for (const auto& [id, at] : down) finishTouch(id, at, true);
+}
+
 void EventDispatcher::finishTouch(int id, Vec2 point, bool cancelled) {
     ActiveTouch* t = findTouch(id);
     if (!t) return;

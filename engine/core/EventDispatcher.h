@@ -10,7 +10,9 @@ namespace eng {
 class Node;
 
 // Delivers touches and keys to listeners bound to running nodes. Nothing is
-// delivered while a transition runs.
+// delivered while a transition runs: a touch that begins, moves, ends or is
+// cancelled then reaches neither scene, and a touch that began before the
+// transition and ends during it is dropped without its end.
 class EventDispatcher {
 public:
     void addTouchListener(const TouchListener::Ptr& listener, const std::shared_ptr<Node>& node);
@@ -23,6 +25,10 @@ public:
     void touchMoved(int id, Vec2 designPoint);
     void touchEnded(int id, Vec2 designPoint);
     void touchCancelled(int id, Vec2 designPoint);
+    // Cancels every touch that is down, each to the listeners that took it
+    // (the window loses focus, is minimised or goes to the background).
+    void cancelAllTouches();
+    bool hasActiveTouches() const { return !active_.empty(); }
     void keyPressed(int keyCode);
     void keyReleased(int keyCode);
 

@@ -24,7 +24,7 @@ struct Size {
 };
 
 // (x, y) is the bottom-left corner. Edges count as inside; an empty rectangle
-// holds nothing.
+// holds and meets nothing.
 struct Rect {
     float x = 0;
     float y = 0;
@@ -35,6 +35,10 @@ struct Rect {
     constexpr bool empty() const { return !(w > 0) || !(h > 0); }
     constexpr bool contains(Vec2 p) const {
         return !empty() && x <= p.x && p.x <= x + w && y <= p.y && p.y <= y + h;
+    }
+    // Rectangles that share only an edge or a corner intersect too.
+    constexpr bool intersects(const Rect& o) const {
+        return !empty() && !o.empty() && x <= o.x + o.w && o.x <= x + w && y <= o.y + o.h && o.y <= y + h;
     }
     constexpr bool operator==(const Rect&) const = default;
 };

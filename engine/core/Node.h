@@ -120,7 +120,11 @@ public:
     int getNumberOfRunningActions() const;
 
     // Schedules (see Scheduler), keyed by a name standing for the member.
+    // A periodic callback receives its interval.
     void schedule(const std::string& key, std::function<void(float)> fn, float interval);
+    // Runs once, in the first frame that reaches `delay`; the callback receives
+    // that frame's step (1/60 s in the frame loop), not the delay. Scheduling
+    // the key again before then replaces it.
     void scheduleOnce(const std::string& key, std::function<void(float)> fn, float delay);
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();

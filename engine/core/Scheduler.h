@@ -10,7 +10,9 @@ class Node;
 
 // Per-node timed callbacks. A periodic callback first runs one interval after
 // it was scheduled; deadlines advance by the interval, so nothing drifts.
-// Callbacks run only while their node is running.
+// Callbacks run only while their node is running. A callback receives its
+// interval; one with no interval (every frame, or one-shot) receives the
+// frame's step.
 class Scheduler {
 public:
     using Callback = std::function<void(float)>;

@@ -14,6 +14,7 @@
 #include "engine/media/Renderer.h"
 #include "engine/media/Screenshot.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/SeededRun.h"
 
 namespace eng {
 
@@ -34,6 +35,7 @@ int AppRunner::run(Application& app, int argc, char** argv) {
 
 int AppRunner::run(Application& app, const RunOptions& options) {
     if (!options.resources.empty()) FileUtils::getInstance().setResourceRoot(options.resources);
+    if (options.seed) SeededRun::apply(*options.seed);
     std::optional<Automation> automation;
     if (options.automated()) {
         std::string error;

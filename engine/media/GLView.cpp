@@ -145,7 +145,14 @@ Vec2 GLView::windowPointToPixel(float x, float y) const {
     return {x * sx, y * sy};
 }
 
+void GLView::cancelTouches() {
+    // The button or finger may come up where we no longer hear it.
+    mouseDown_ = false;
+    Director::getInstance().getEventDispatcher().cancelAllTouches();
+}
+
 void GLView::goBackground() {
+    cancelTouches();
     if (background_) return;
     background_ = true;
     if (onEnterBackground) onEnterBackground();
@@ -175,6 +182,7 @@ void GLView::handleEvent(const SDL_Event& event) {
                     break;
                 }
                 case SDL_WINDOWEVENT_MINIMIZED: goBackground(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: cancelTouches(); break;
                 case SDL_WINDOWEVENT_RESTORED: goForeground(); break;
                 case SDL_WINDOWEVENT_CLOSE:
                     closed_ = true;

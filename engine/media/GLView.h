@@ -14,7 +14,8 @@ namespace eng {
 
 // The window and its GL ES 2 context. Headless, the same drawing goes into an
 // offscreen surface (SDL's offscreen driver on EGL). Window events become
-// touches and keys in design points, through the letterbox of the Director's View.
+// touches and keys in design points, through the letterbox of the Director's View;
+// losing focus, minimising or going to the background cancels the touches that are down.
 class GLView {
 public:
     struct Config {
@@ -61,6 +62,7 @@ private:
     GLView() = default;
     void syncFrameSize();
     Vec2 windowPointToPixel(float x, float y) const;
+    void cancelTouches();
     void goBackground();
     void goForeground();
 

@@ -27,6 +27,14 @@ bool parseTimedPath(const std::string& option, const std::string& v, std::vector
     return true;
 }
 
+bool parseSeed(const std::string& s, std::optional<std::uint32_t>& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos || s.size() > 10) return false;
+    const unsigned long long value = std::strtoull(s.c_str(), nullptr, 10);
+    if (value > 0xFFFFFFFFull) return false;
+    out = static_cast<std::uint32_t>(value);
+    return true;
+}
+
 template <typename T>
 void sortByTime(std::vector<T>& items, double T::*time) {
     std::stable_sort(items.begin(), items.end(), [time](const T& x, const T& y) { return x.*time < y.*time; });
@@ -44,6 +52,7 @@ const char* RunOptions::usage() {
            "                           \"touch X Y move X2 Y2\", \"key back\", \"background\" or \"foreground\"\n"
            "  --trace FILE             write every event with its engine time to FILE\n"
            "  --dump SECONDS:FILE      write the running scene's node tree as JSON (repeatable)\n"
+           "  --seed N                 seed every random source with N (0 to 4294967295)\n"
            "  --resources DIR          resource root\n"
            "  --size WxH               window size in pixels (default 1152x864)\n"
            "  --help                   this text\n";
@@ -59,7 +68,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--quit-after" || a == "--screenshot" || a == "--resources" || a == "--size" ||
-                   a == "--script" || a == "--at" || a == "--trace" || a == "--dump") {
+                   a == "--script" || a == "--at" || a == "--trace" || a == "--dump" || a == "--seed") {
             if (!hasValue) {
                 error = a + " needs a value";
                 return std::nullopt;
@@ -85,6 +94,11 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                 o.inputs.push_back(*input);
             } else if (a == "--trace") {
                 o.trace = v;
+            } else if (a == "--seed") {
+                if (!parseSeed(v, o.seed)) {
+                    error = "--seed: not a whole number from 0 to 4294967295: " + v;
+                    return std::nullopt;
+                }
             } else if (a == "--resources") {
                 o.resources = v;
             } else {

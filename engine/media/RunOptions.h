@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ struct RunOptions {
     std::string trace;                                      // event trace file
     std::vector<std::pair<double, std::string>> dumps;      // (engine-clock seconds, JSON path), by time
     std::string resources;
+    std::optional<std::uint32_t> seed;                      // every random source, see SeededRun
     int width = 1152;
     int height = 864;
     bool help = false;

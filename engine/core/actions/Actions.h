@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/core/Animation.h"
 #include "engine/core/actions/Animate.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
@@ -72,6 +73,8 @@ inline ActionPtr flipX(bool flipped) { return FlipX::create(flipped); }
 inline IntervalActionPtr frames(std::vector<SpriteFrame> list, double delayPerFrame) {
     return Animate::create(std::move(list), delayPerFrame);
 }
+// One sprite's own run of a shared animation.
+inline IntervalActionPtr animate(const Animation& animation) { return animation.action(); }
 inline IntervalActionPtr progressTo(double seconds, float percentage) {
     return ProgressTo::create(seconds, percentage);
 }

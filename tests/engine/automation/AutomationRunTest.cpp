@@ -8,6 +8,7 @@
 
 #include "../media/MediaFixture.h"
 #include "engine/core/Layer.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transition.h"
 #include "engine/core/actions/MoveTo.h"
 #include "engine/host/HostBridge.h"
@@ -17,6 +18,8 @@
 #include "engine/media/Application.h"
 #include "engine/media/Label.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/CRandom.h"
+#include "engine/system/Random.h"
 #include "engine/system/RecordingSoundPlayer.h"
 
 namespace kaltest {
@@ -108,6 +111,33 @@ private:
     }
 };
 
+// Draws from every random source at launch and on a touch, and logs what it drew.
+class DiceApp : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        eng::GLView::current()->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
+        auto scene = eng::Scene::create();
+        auto touch = eng::TouchListener::create();
+        touch->onTouchBegan = [](const eng::Touch&) {
+            roll();
+            return true;
+        };
+        touch->onTouchCancelled = [](const eng::Touch& t) {
+            ENG_LOGI("Dice", "cancelled at %.0f,%.0f", t.location.x, t.location.y);
+        };
+        eng::Director::getInstance().getEventDispatcher().addTouchListener(touch, scene);
+        eng::Director::getInstance().runWithScene(scene);
+        roll();
+        return true;
+    }
+    static void roll() {
+        const int shared = eng::Random::uniform(1, 1000000);
+        const int plain = eng::CRandom::next();
+        eng::CRandom::seedFromClock();
+        ENG_LOGI("Dice", "%d %d %d", shared, plain, eng::CRandom::next());
+    }
+};
+
 class AutomationRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -124,6 +154,7 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot(root_);
         eng::HostRuntime::instance().useDesktopHost();
         eng::SoundPlayer::install(nullptr);
+        eng::CRandom::reset();
         eng::Director::getInstance().reset();
         std::filesystem::remove_all(dir_);
     }
@@ -249,6 +280,49 @@ TEST_F(AutomationRunTest, TwoRunsOfOneScriptWriteTheSameTrace) {
     const std::string second = run("second.txt");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
+}
+
+TEST_F(AutomationRunTest, OneSeedGivesOneTraceAndAScriptCanCancelATouch) {
+    std::ofstream(path("dice.txt")) << "0.2 touch 10 20\n0.4 touch 30 40 cancel\n";
+    auto runDice = [&](const std::string& seed, const std::string& traceName) {
+        std::string error;
+        auto options = eng::RunOptions::parse({"--headless", "--size", "320x240", "--quit-after", "0.5", "--seed",
+                                               seed, "--script", path("dice.txt"), "--trace", path(traceName)},
+                                              error);
+        EXPECT_TRUE(options) << error;
+        DiceApp app;
+        EXPECT_EQ(eng::AppRunner::run(app, *options), 0);
+        eng::Director::getInstance().reset();
+        return read(path(traceName));
+    };
+    const std::string first = runDice("7", "a.txt");
+    eng::Random::seed(99);  // whatever state the sources are left in
+    eng::CRandom::seed(99);
+    const std::string second = runDice("7", "b.txt");
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, runDice("8", "c.txt"));
+
+    eng::Random::seed(7);
+    const int shared = eng::Random::uniform(1, 1000000);
+    eng::CRandom::seed(7);
+    const int plain = eng::CRandom::next();
+    eng::CRandom::seed(7);  // the clock reads 7 s
+    const int fromClock = eng::CRandom::next();
+    const std::string launch = "log I \"Dice\" \"" + std::to_string(shared) + " " + std::to_string(plain) + " " +
+                               std::to_string(fromClock) + "\"";
+    EXPECT_NE(first.find("0.000 " + launch), std::string::npos) << first;
+    EXPECT_NE(first.find("0.417 input touch cancelled id=2 x=30 y=40\n"
+                         "0.417 log I \"Dice\" \"cancelled at 30,40\"\n"
+                         "0.417 touch cancelled id=2 x=30 y=40 taker=Scene"),
+              std::string::npos)
+        << first;
+
+    std::string error;
+    for (const char* bad : {"-1", "x", "4294967296", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(eng::RunOptions::parse({"--seed", bad}, error));
+    }
+    EXPECT_EQ(eng::RunOptions::parse({"--seed", "4294967295"}, error)->seed, 4294967295u);
 }
 
 }  // namespace

@@ -20,11 +20,14 @@ TEST(InputScriptTest, ReadsEachEventForm) {
         Kind kind;
         eng::Vec2 at;
         std::optional<eng::Vec2> to;
+        bool cancel = false;
     };
     const Row rows[] = {
         {"0.5:touch 512 384", 0.5, Kind::Touch, {512, 384}, std::nullopt},
         {"2 touch 10.5 -3", 2, Kind::Touch, {10.5f, -3}, std::nullopt},
         {"1:touch 1 2 move 30 40", 1, Kind::Touch, {1, 2}, eng::Vec2{30, 40}},
+        {"1:touch 1 2 cancel", 1, Kind::Touch, {1, 2}, std::nullopt, true},
+        {"1:touch 1 2 move 30 40 cancel", 1, Kind::Touch, {1, 2}, eng::Vec2{30, 40}, true},
         {"3:key back", 3, Kind::BackKey, {}, std::nullopt},
         {"4\tbackground", 4, Kind::Background, {}, std::nullopt},
         {"0:foreground  ", 0, Kind::Foreground, {}, std::nullopt},
@@ -38,10 +41,12 @@ TEST(InputScriptTest, ReadsEachEventForm) {
         EXPECT_EQ(input->kind, row.kind);
         EXPECT_EQ(input->at, row.at);
         EXPECT_EQ(input->moveTo, row.to);
+        EXPECT_EQ(input->cancel, row.cancel);
     }
 
     for (const char* bad : {"touch 1 2", "-1:background", "x:background", "1:touch 1", "1:touch 1 y",
-                            "1:touch 1 2 move 3", "1:touch 1 2 drag 3 4", "1:key home", "1:key", "1:background now",
+                            "1:touch 1 2 move 3", "1:touch 1 2 drag 3 4", "1:touch 1 2 cancel now",
+                            "1:touch 1 2 cancel move 3 4", "1:key home", "1:key", "1:background now",
                             "1:jump", "1:", "1.5"}) {
         SCOPED_TRACE(bad);
         std::string error;

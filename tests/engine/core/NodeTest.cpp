@@ -27,6 +27,30 @@ TEST_F(NodeTest, RectHoldsItsEdgesAndEmptyHoldsNothing) {
     EXPECT_FALSE((Rect{5, 5, 0, 10}.contains({5, 5})));
 }
 
+TEST_F(NodeTest, RectsMeetWhenTheyOverlapOrTouch) {
+    const Rect r{10, 20, 30, 40};  // x 10..40, y 20..60
+    struct Row {
+        const char* name;
+        Rect other;
+        bool meets;
+    } rows[] = {
+        {"overlap", {30, 50, 20, 20}, true},
+        {"inside", {15, 25, 5, 5}, true},
+        {"shared corner", {40, 60, 10, 10}, true},
+        {"shared edge", {40, 30, 10, 10}, true},
+        {"shared bottom edge", {0, 10, 50, 10}, true},
+        {"0.01 apart on x", {40.01f, 30, 10, 10}, false},
+        {"0.01 apart on y", {10, 60.01f, 10, 10}, false},
+        {"empty inside", {20, 30, 0, 0}, false},
+        {"zero width crossing", {20, 0, 0, 100}, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(r.intersects(row.other), row.meets);
+        EXPECT_EQ(row.other.intersects(r), row.meets) << "either way round";
+    }
+}
+
 TEST_F(NodeTest, BoundingBoxFollowsAnchorScaleAndRotation) {
     auto s = Node::create<eng::Sprite>();
     s->setContentSize({100, 50});

@@ -39,10 +39,15 @@ TEST_F(SchedulerTest, LongFrameGetsEveryDeadline) {
 
 TEST_F(SchedulerTest, OneShotRunsOnceAfterItsDelay) {
     std::vector<double> calls;
-    node->scheduleOnce("later", [&](float) { calls.push_back(now()); }, 1.8f);
+    float received = -1;
+    node->scheduleOnce("later", [&](float dt) {
+        calls.push_back(now());
+        received = dt;
+    }, 1.8f);
     advance(5.0);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NEAR(calls[0], 1.8, kFrame);
+    EXPECT_FLOAT_EQ(received, static_cast<float>(kFrame)) << "the frame's step, not the delay";
     EXPECT_FALSE(node->isScheduled("later"));
 }
 

@@ -20,6 +20,7 @@ protected:
         };
         touch->onTouchMoved = [this](const eng::Touch& t) { seen_.push_back("moved " + point(t.location)); };
         touch->onTouchEnded = [this](const eng::Touch& t) { seen_.push_back("ended " + point(t.location)); };
+        touch->onTouchCancelled = [this](const eng::Touch& t) { seen_.push_back("cancelled " + point(t.location)); };
         auto keys = eng::KeyListener::create();
         keys->onKeyPressed = [this](int k) { seen_.push_back("pressed " + std::to_string(k)); };
         keys->onKeyReleased = [this](int k) { seen_.push_back("released " + std::to_string(k)); };
@@ -103,6 +104,51 @@ TEST_F(InputTest, EscapeAndBackAreKeySixWithoutRepeat) {
     send(key(SDL_KEYUP, SDLK_AC_BACK));
     send(key(SDL_KEYDOWN, SDLK_a));
     EXPECT_EQ(seen_, (std::vector<std::string>{"pressed 6", "released 6", "pressed 6", "released 6"}));
+}
+
+TEST_F(InputTest, LosingTheWindowCancelsTheTouchesThatAreDown) {
+    auto window = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    SDL_Event background{}, foreground{};
+    background.type = SDL_APP_DIDENTERBACKGROUND;
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    struct Case {
+        const char* name;
+        SDL_Event leave, back;
+    };
+    const Case cases[] = {
+        {"focus lost", window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED)},
+        {"minimised", window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED)},
+        {"background", background, foreground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen_.clear();
+        SDL_Event finger{};
+        finger.type = SDL_FINGERDOWN;
+        finger.tfinger.fingerId = 3;
+        finger.tfinger.x = 0.5f, finger.tfinger.y = 0.5f;
+        send(mouse(SDL_MOUSEBUTTONDOWN, 10, 182));
+        send(mouse(SDL_MOUSEMOTION, 20, 172));
+        send(finger);
+        send(c.leave);
+        // Whatever comes up afterwards belongs to no touch.
+        send(mouse(SDL_MOUSEMOTION, 30, 162));
+        send(mouse(SDL_MOUSEBUTTONUP, 30, 162));
+        finger.type = SDL_FINGERUP;
+        send(finger);
+        send(c.back);
+        EXPECT_EQ(seen_, (std::vector<std::string>{"began 10,10", "moved 20,20", "began 128,96", "cancelled 20,20",
+                                                   "cancelled 128,96"}));
+    }
+    // With nothing down, the window's events cancel nothing.
+    seen_.clear();
+    send(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_TRUE(seen_.empty());
 }
 
 TEST_F(InputTest, MinimiseAndRestoreCallTheHooksOnceAndClosingEndsTheEngine) {

@@ -5,6 +5,7 @@
 
 #include "ActionTestSupport.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/actions/Actions.h"
 
 namespace eng {
@@ -191,6 +192,83 @@ TEST_F(Composite, RoundTripOfRelativeStepsEndsExactlyAtRest) {
     advance(1);
     EXPECT_EQ(node->getPosition(), rest);
     EXPECT_EQ(node->getRotation(), 12.5f);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+using namespace act;
+
+class SharedAnimation : public test::ActionSceneTest {
+protected:
+    void SetUp() override {
+        ActionSceneTest::SetUp();
+        Log::setSink([this](LogPriority, const std::string& tag, const std::string& msg) {
+            logLines.push_back(tag + ": " + msg);
+        });
+    }
+    void TearDown() override {
+        Log::setSink({});
+        ActionSceneTest::TearDown();
+    }
+    static SpriteFrame frame(const TexturePtr& tex, int i) {
+        return {tex, {static_cast<float>(i) * 38, 0, 38, 48}, "f" + std::to_string(i)};
+    }
+    std::vector<std::string> logLines;
+};
+
+TEST_F(SharedAnimation, EveryBirdFlapsAtItsOwnPace) {
+    auto sheet = std::make_shared<Texture>(76, 48, std::vector<std::uint8_t>(76 * 48 * 4));
+    const Animation p({frame(sheet, 1), frame(sheet, 0)}, 0.15);
+    const Animation q({frame(sheet, 0), frame(sheet, 1)}, 0.15);
+    std::vector<Sprite::Ptr> birds;
+    for (int i = 0; i < 4; ++i) {
+        auto bird = Sprite::createWithSpriteFrame(frame(sheet, i % 2));
+        scene->addChild(bird);
+        bird->runAction(forever(animate(i % 2 == 0 ? p : q)));
+        birds.push_back(bird);
+    }
+    // A bird added later starts its own copy from the first frame.
+    frames(5);
+    auto late = Sprite::createWithSpriteFrame(frame(sheet, 0));
+    scene->addChild(late);
+    late->runAction(forever(animate(p)));
+    // 0.15 s is 9 frames: P shows f1 in frames 1-8 of its run, f0 from frame 9, f1 again from 18.
+    auto shownByP = [](int frame) { return (frame / 9) % 2 == 0 ? "f1" : "f0"; };
+    for (int total = 6; total <= 40; ++total) {
+        frames(1);
+        SCOPED_TRACE(testing::Message() << "frame " << total);
+        const std::string onP = shownByP(total);
+        EXPECT_EQ(birds[0]->getFrameName(), onP);
+        EXPECT_EQ(birds[2]->getFrameName(), onP);
+        EXPECT_EQ(birds[1]->getFrameName(), onP == "f1" ? "f0" : "f1") << "Q runs opposite";
+        EXPECT_EQ(birds[3]->getFrameName(), birds[1]->getFrameName());
+        EXPECT_EQ(late->getFrameName(), shownByP(total - 5));
+    }
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(SharedAnimation, OneActionOnASecondNodeIsRefused) {
+    auto sheet = std::make_shared<Texture>(76, 48, std::vector<std::uint8_t>(76 * 48 * 4));
+    auto other = Sprite::createEmpty();
+    scene->addChild(other);
+    ActionPtr shared = forever(act::frames({frame(sheet, 0), frame(sheet, 1)}, 0.15));
+    node->runAction(shared);
+    other->runAction(shared);
+    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines.front().find("refused"), std::string::npos);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0);
+    advance(0.15 + 1.0 / 60);
+    EXPECT_EQ(node->getFrameName(), "f1") << "the first keeps its pace";
+    EXPECT_TRUE(other->getFrameName().empty());
+    // Once stopped on the first, the same object may run elsewhere.
+    node->stopAction(shared);
+    other->runAction(shared);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 1);
+    EXPECT_EQ(logLines.size(), 1u);
 }
 
 }  // namespace
