@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/SceneRegistry.h"
+#include "app/SceneCatalogue.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/GLContextAttrs.h"
@@ -76,9 +76,9 @@ void StoryApp::setFirstSceneFactory(SceneFactory factory) {
 }
 
 StoryApp::SceneFactory StoryApp::defaultFirstSceneFactory() {
-    if (SceneFactory splash = SceneRegistry::find(SceneRegistry::kFirstScene)) return splash;
+    if (SceneFactory splash = SceneCatalogue::find(kFirstScene)) return splash;
     // Until the splash exists the story opens on its first page.
-    return SceneRegistry::find("Scene01");
+    return SceneCatalogue::find("Scene01");
 }
 
 void storyAppLibraryLoad(void* environment) {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneRegistry.h"
+#include "app/SceneCatalogue.h"
 #include "app/StoryApp.h"
 #include "engine/media/AppRunner.h"
 
@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
     args.push_back(nullptr);
 
     storyAppLibraryLoad(nullptr);
-    if (!sceneName.empty()) StoryApp::setFirstSceneFactory(SceneRegistry::find(sceneName));
+    if (!sceneName.empty()) StoryApp::setFirstSceneFactory(SceneCatalogue::find(sceneName));
     return eng::AppRunner::run(*storyAppInstance(), static_cast<int>(args.size()) - 1, args.data());
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "engine/system/Random.h"
 #include "engine/system/SettingsStore.h"
 #include "kal_fallback_key.h"
+
+static_assert(sizeof(KAL_FALLBACK_KEY) == 122 + 1, "KAL_FALLBACK_KEY must be 122 lower-case letters");
 
 namespace {
 
@@ -50,6 +53,12 @@ std::string formatted(const char* format, double value) {
 
 eng::SettingsStore& store() { return eng::SettingsStore::shared(); }
 
+// Plain entries already reported as too long to copy.
+std::set<std::string>& uncopied() {
+    static std::set<std::string> names;
+    return names;
+}
+
 std::string storedString(const std::string& name, std::string def) { return store().getString(name, def); }
 void storeString(const std::string& name, const std::string& value) { store().setString(name, value); }
 int storedInt(const std::string& name, int def) { return store().getInt(name, def); }
@@ -76,6 +85,7 @@ void OrviUserData::init() { _setSuperKey(); }
 
 void OrviUserData::resetForTests() {
     _raw.clear();
+    uncopied().clear();
     // Only a test's own store is emptied; a stray call never wipes real settings.
     const std::string path = store().path();
     if (!isTemporaryStore(path)) return;
@@ -266,7 +276,15 @@ T OrviUserData::loadTyped(const std::string& key, T defaultValue, const std::str
     // An entry from before encoding: copied over, the plain one left in place.
     const T old = plain(key, defaultValue);
     if (old == defaultValue) return defaultValue;
-    save(key, old);
+    try {
+        save(key, old);
+    } catch (const std::out_of_range&) {
+        // Too long for the key (or holding a zero byte): it stays plain and
+        // readable. Reported once, since some entries are read on every sound.
+        if (uncopied().insert(key).second) {
+            ENG_LOGW(kTag, "WARNING : Data lama tidak bisa disalin (lebih panjang dari kunci), dibaca apa adanya");
+        }
+    }
     return old;
 }
 

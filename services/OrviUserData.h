@@ -22,9 +22,10 @@ public:
     static void SaveBoolData(std::string key, bool value);
     static void SaveFloatData(std::string key, float value);
 
-    // The stored value, else a plain entry's value (copied into the store),
-    // else the default. A stored value that cannot be decoded gives the
-    // default and a log line.
+    // The stored value, else a plain entry's value (copied into the store;
+    // one too long to copy is returned as it is, with one log line), else
+    // the default. A stored value that cannot be decoded gives the default
+    // and a log line.
     static std::string LoadStringData(std::string key, std::string defaultValue);
     static int LoadIntData(std::string key, int defaultValue);
     static bool LoadBoolData(std::string key, bool defaultValue);

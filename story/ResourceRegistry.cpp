@@ -3,22 +3,10 @@
 #include <map>
 #include <string_view>
 
-#include "story/Scene01.h"
-#include "story/Scene02.h"
-#include "story/Scene03.h"
-#include "story/Scene04.h"
-#include "story/Scene05.h"
-#include "story/Scene06.h"
-#include "story/Scene10.h"
-#include "story/Scene11.h"
-#include "story/Scene12.h"
+#include "app/SceneCatalogue.h"
 #include "story/StoryPage.h"
 
 namespace {
-
-const StoryPageData* const kPages[] = {&Scene01::pageData(), &Scene02::pageData(), &Scene03::pageData(),
-                                       &Scene04::pageData(), &Scene05::pageData(), &Scene06::pageData(),
-                                       &Scene10::pageData(), &Scene11::pageData(), &Scene12::pageData()};
 
 // Sizes of the frame's pictures as placeholders; page pictures without a
 // size of their own get kPicture.
@@ -58,6 +46,13 @@ public:
         if (name && *name) add({ResourceRegistry::Kind::Sound, std::string(name) + ".ogg"});
     }
     void font(const char* path) { add({ResourceRegistry::Kind::Font, path}); }
+    void named(const SceneResource& r) {
+        switch (r.kind) {
+            case SceneResource::Kind::Image: image(r.path, r.width, r.height, r.frames); break;
+            case SceneResource::Kind::Sound: sound(r.path); break;
+            case SceneResource::Kind::Font: font(r.path); break;
+        }
+    }
     std::vector<ResourceRegistry::Entry> take() {
         std::vector<ResourceRegistry::Entry> out;
         for (auto& [path, entry] : entries_) out.push_back(entry);
@@ -72,7 +67,16 @@ private:
 
 }  // namespace
 
-std::span<const StoryPageData* const> ResourceRegistry::pages() { return kPages; }
+std::span<const StoryPageData* const> ResourceRegistry::pages() {
+    static const std::vector<const StoryPageData*> built = [] {
+        std::vector<const StoryPageData*> out;
+        for (const auto& row : SceneCatalogue::rows()) {
+            if (row.factory && row.page) out.push_back(&row.page());
+        }
+        return out;
+    }();
+    return built;
+}
 
 std::vector<ResourceRegistry::Entry> ResourceRegistry::all() {
     Collector c;
@@ -99,6 +103,10 @@ std::vector<ResourceRegistry::Entry> ResourceRegistry::all() {
         for (int k = 0; k < page->lines; ++k) c.sound(page->clips[static_cast<std::size_t>(k)]);
         for (const char* s : page->effects) c.sound(s);
         for (const char* s : page->otherSounds) c.sound(s);
+    }
+    for (const auto& row : SceneCatalogue::rows()) {
+        if (!row.factory) continue;
+        for (const SceneResource& r : row.resources) c.named(r);
     }
     return c.take();
 }

@@ -1,14 +1,15 @@
 #pragma once
-#include <functional>
+#include <string>
 
-#include "engine/core/Scene.h"
+#include "app/SceneCatalogue.h"
 
-// The factories the pages' leaving steps call: the menu, the ending scene and
-// each page by number. Scenes built later plug themselves in here; tests put
-// stand-ins in. An empty factory yields no scene.
+// Where a page's links lead, as scenes of the catalogue: the menu
+// ("SceneMenu"), the ending scene ("SceneTamat") and each page by number
+// ("Scene01".."Scene12"). A scene not built yet has an empty factory; tests
+// put stand-ins in.
 class StoryLinks {
 public:
-    using Factory = std::function<eng::Scene::Ptr()>;
+    using Factory = SceneCatalogue::Factory;
     StoryLinks() = delete;
 
     static Factory& menu();
@@ -16,8 +17,9 @@ public:
     // Pages 1..12; any other number gets an empty factory of its own.
     static Factory& page(int number);
 
-    // The factory for a link of a page's table (PageLink numbers).
-    static eng::Scene::Ptr open(int link);
-    // Back to the factories the program has (tests).
+    // The catalogue name of a link of a page's table (PageLink numbers);
+    // empty for a number that is no page.
+    static std::string target(int link);
+    // Back to the catalogue's factories (tests).
     static void reset();
 };

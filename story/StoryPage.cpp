@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "bridge/OrviAnalytics.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Log.h"
@@ -24,6 +23,8 @@ constexpr double kSlide = 1.0;
 constexpr double kTurn = 1.0;
 
 enum CloseTarget { kHome = 0, kPrev = 1, kNext = 2 };
+// A link that is no page: the leaving step stops and goes nowhere.
+constexpr int kNowhere = -100;
 
 }  // namespace
 
@@ -52,8 +53,7 @@ const std::array<eng::Vec2, 7>& StoryPage::narrationPlaces(bool shown) {
 }
 
 bool StoryPage::init() {
-    if (!eng::Layer::init()) return false;
-    OrviAnalytics::logScreen(screenName().c_str());
+    if (!Screen::init()) return false;
 
     ready.assign(data_.objects.size(), true);
     touchRect.clear();
@@ -91,16 +91,8 @@ bool StoryPage::init() {
 
     buildButtons();
 
-    auto touches = eng::TouchListener::create();
-    touches->swallowTouches = true;
-    touches->onTouchBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
-    touches->onTouchMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
-    touches->onTouchEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
-    auto& events = eng::Director::getInstance().getEventDispatcher();
-    events.addTouchListener(touches, shared_from_this());
-    auto keys = eng::KeyListener::create();
-    keys->onKeyReleased = [this](int code) { onKeyReleased(code); };
-    events.addKeyListener(keys, shared_from_this());
+    listenForTouches();
+    listenForKeys();
 
     closeTarget = kHome;
     playOpening();
@@ -170,13 +162,7 @@ bool StoryPage::onTouchBegan(const eng::Touch& touch) {
     return true;
 }
 
-void StoryPage::onTouchMoved(const eng::Touch&) {}
-
-void StoryPage::onTouchEnded(const eng::Touch&) {}
-
-void StoryPage::onKeyReleased(int keyCode) {
-    if (keyCode == eng::KeyListener::kBackKey) defaultButtonCallback(homeButton.get());
-}
+void StoryPage::onBackKey() { defaultButtonCallback(homeButton.get()); }
 
 void StoryPage::objectStarted(int index) { ready.at(static_cast<std::size_t>(index)) = false; }
 
@@ -233,7 +219,7 @@ void StoryPage::setLineColours(int red) {
 
 void StoryPage::cekOtomatis() {
     // A leaving press still bouncing keeps its own target.
-    if (CustomVar::autoPlay && !leaveStarted_) {
+    if (CustomVar::autoPlay && !leaving()) {
         closeTarget = kNext;
         afterClosing();
     }
@@ -242,7 +228,7 @@ void StoryPage::cekOtomatis() {
 }
 
 void StoryPage::defaultButtonCallback(eng::Node* sender) {
-    playSound(kClickSound);
+    playClick();
     if (sender == nullptr) return;
     if (sender == homeButton.get()) {
         pressLeave(sender, kHome);
@@ -267,12 +253,9 @@ void StoryPage::defaultButtonCallback(eng::Node* sender) {
 
 void StoryPage::pressLeave(eng::Node* sender, int target) {
     // The page leaves once: the first press wins.
-    if (leaveStarted_) return;
-    leaveStarted_ = true;
+    if (!claimLeaving()) return;
     closeTarget = target;
-    using namespace eng::act;
-    sender->runAction(seq({scaleTo(0.15, 1.3f), scaleTo(0.1, 0.5f), scaleTo(0.1, 1.0f), scaleTo(0.075, 0.7f),
-                           scaleTo(0.075, 1.0f), call([this] { afterClosing(); })}));
+    sender->runAction(bounce([this] { afterClosing(); }));
 }
 
 void StoryPage::slideNarration(bool shown) {
@@ -287,40 +270,26 @@ void StoryPage::slideNarration(bool shown) {
 }
 
 void StoryPage::afterClosing() {
-    if (left_) return;
-    left_ = true;
-    leaveStarted_ = true;
-    OrviAudio::stopAllEffects();
-    OrviAudio::stopBackgroundMusic();
-    stopAllActions();
-    if (CustomVar::autoPlay) CustomVar::playVoice = true;
-    bool gone = true;
+    int link = 0;
+    bool backward = false;
     switch (closeTarget) {
-        case kHome: gone = leaveTo(PageLink::kMenu, false); break;
-        case kPrev: gone = leaveTo(data_.prev.page, true); break;
-        case kNext: gone = leaveTo(data_.next.page, false); break;
-        default: break;  // stays, without music and timeline
+        case kHome: link = PageLink::kMenu; break;
+        case kPrev: link = data_.prev.page; backward = true; break;
+        case kNext: link = data_.next.page; break;
+        default: link = kNowhere; break;  // stays, without music and timeline
     }
-    // Nowhere to go: the page stays, and Home, Prev and Next work again.
-    if (!gone) left_ = leaveStarted_ = false;
-}
-
-// Pages turn; the menu and the ending scene fade in, without the depth test.
-bool StoryPage::leaveTo(int link, bool backward) {
-    auto& director = eng::Director::getInstance();
+    // Pages turn; the menu and the ending scene fade in, without the depth test.
     const bool page = link != PageLink::kMenu && link != PageLink::kEnding;
-    director.setDepthTest(page);
-    auto scene = StoryLinks::open(link);
-    if (!scene) {
-        ENG_LOGE("StoryPage", "%s: no scene to go to (%d)", screenName().c_str(), link);
-        return false;
-    }
-    if (page) {
-        director.replaceScene(eng::Transition::pageTurn(kTurn, scene, backward));
-    } else {
-        director.replaceScene(eng::Transition::fade(kTurn, scene));
-    }
-    return true;
+    leaveTo(
+        StoryLinks::target(link),
+        [this, link, page] {
+            OrviAudio::stopAllEffects();
+            OrviAudio::stopBackgroundMusic();
+            stopAllActions();
+            if (CustomVar::autoPlay) CustomVar::playVoice = true;
+            if (link != kNowhere) eng::Director::getInstance().setDepthTest(page);
+        },
+        page ? pageTurn(kTurn, backward) : fade(kTurn));
 }
 
 void StoryPage::loadEffect() {

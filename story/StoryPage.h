@@ -3,21 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Layer.h"
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Touch.h"
+#include "frame/Screen.h"
 #include "engine/media/Label.h"
 #include "story/StoryPageData.h"
 
 // The frame every story page is built on: pictures from the page's tables,
 // the narration panel and its lines, Home / Prev / Next and the voice and
 // text switches, the touch road, the object protocol and automatic cycle,
-// the narration timeline, the back key and the leaving step. A page class
-// passes its tables to the constructor and supplies its object animations.
-class StoryPage : public eng::Layer {
+// the narration timeline and the leaving step, on the screen base. A page
+// class passes its tables to the constructor and supplies its object
+// animations.
+class StoryPage : public Screen {
 public:
     explicit StoryPage(const StoryPageData& data);
     ~StoryPage() override;
@@ -26,10 +27,9 @@ public:
 
     // The creation step.
     bool init() override;
-    virtual bool onTouchBegan(const eng::Touch& touch);
-    virtual void onTouchMoved(const eng::Touch& touch);
-    virtual void onTouchEnded(const eng::Touch& touch);
-    virtual void onKeyReleased(int keyCode);
+    bool onTouchBegan(const eng::Touch& touch) override;
+    // The back key acts as Home.
+    void onBackKey() override;
 
     void playOpening();
     void afterOpening() {}
@@ -59,12 +59,11 @@ public:
     static constexpr std::array<const char*, 8> kFrameImages{kPanelImage,   kHomeImage,       kPrevImage,
                                                              kNextImage,    kVoiceOnImage,    kVoiceOffImage,
                                                              kTextHiddenImage, kTextShownImage};
-    static constexpr const char* kClickSound = "sfx/touch";
     static constexpr const char* kFont = "fonts/Arial.ttf";
 
     const StoryPageData& data() const { return data_; }
     // The screen name: "SceneRead" and the two-digit page number.
-    std::string screenName() const;
+    std::string screenName() const override;
 
     // Nodes and state, named as on every page.
     eng::Menu::Ptr buttonMenu;
@@ -86,17 +85,6 @@ public:
     static const std::array<eng::Vec2, 7>& narrationPlaces(bool shown);
 
 protected:
-    // Builds the page's scene (tag 1 on the layer); null when the page fails.
-    template <typename Page>
-    static eng::Scene::Ptr makeScene() {
-        auto scene = eng::Scene::create();
-        if (!scene) return nullptr;
-        auto page = eng::Node::create<Page>();
-        if (!page) return nullptr;
-        scene->addChild(page, 0, 1);
-        return scene;
-    }
-
     // Runs object i's animation member.
     virtual void playObject(int index) = 0;
     // Calls the member at `index` of a page's table of members.
@@ -127,10 +115,6 @@ private:
     void setLineColours(int red);
     void slideNarration(bool shown);
     void pressLeave(eng::Node* sender, int target);
-    // False when there is no scene to go to.
-    bool leaveTo(int link, bool backward);
 
     const StoryPageData& data_;
-    bool leaveStarted_ = false;  // a leaving press is bouncing, or the page left
-    bool left_ = false;
 };

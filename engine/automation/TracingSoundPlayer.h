@@ -37,6 +37,7 @@ public:
     void setMaxEffects(int count) override { inner_->setMaxEffects(count); }
     int maxEffects() const override { return inner_->maxEffects(); }
     void end() override { inner_->end(); }
+    void start() override { inner_->start(); }
 
 private:
     std::unique_ptr<SoundPlayer> inner_;

@@ -15,6 +15,7 @@
 #include "engine/media/Screenshot.h"
 #include "engine/system/FileUtils.h"
 #include "engine/system/SeededRun.h"
+#include "engine/system/SoundPlayer.h"
 
 namespace eng {
 
@@ -44,6 +45,8 @@ int AppRunner::run(Application& app, const RunOptions& options) {
             return 2;
         }
     }
+    // A player shut down by an earlier run's exit plays again in this one.
+    SoundPlayer::shared().start();
     app.initGLContextAttrs();
     GLView::Config config;
     config.width = options.width;

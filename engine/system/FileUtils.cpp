@@ -96,7 +96,13 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& pa
         return false;
     }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return static_cast<bool>(out);
+    // Buffered bytes reach the disk only at the flush in close(): a full disk shows there.
+    out.close();
+    if (out.fail()) {
+        ENG_LOGW("FileUtils", "could not write %s whole", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool FileUtils::isFileExist(const std::string& path) const {

@@ -22,6 +22,7 @@ public:
 
     std::vector<std::uint8_t> getDataFromFile(const std::string& path) const;
     std::string getStringFromFile(const std::string& path) const;
+    // True only when every byte was written, flushed and the file closed.
     bool writeDataToFile(const std::vector<std::uint8_t>& data, const std::string& path) const;
     bool writeStringToFile(const std::string& text, const std::string& path) const;
     bool isFileExist(const std::string& path) const;

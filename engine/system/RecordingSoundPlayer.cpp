@@ -76,6 +76,10 @@ void RecordingSoundPlayer::playBackgroundMusic(const std::string& path, bool loo
     Call& call = record("playBackgroundMusic");
     call.path = path;
     call.loop = loop;
+    if (ended_) {
+        ENG_LOGW(kTag, "sound player shut down; music not played: %s", path.c_str());
+        return;
+    }
     music_ = Music::Playing;
 }
 
@@ -112,6 +116,10 @@ SoundPlayer::EffectId RecordingSoundPlayer::playEffect(const std::string& path, 
     call.pitch = pitch;
     call.pan = pan;
     call.gain = gain;
+    if (ended_) {
+        ENG_LOGW(kTag, "sound player shut down; effect not played: %s", path.c_str());
+        return call.id = kNoEffect;
+    }
     if (static_cast<int>(effects_.size()) >= maxEffects_) {
         ENG_LOGW(kTag, "effect refused, %d effects already playing: %s", maxEffects_, path.c_str());
         return call.id = kNoEffect;
@@ -171,6 +179,12 @@ void RecordingSoundPlayer::end() {
     record("end");
     effects_.clear();
     music_ = Music::Stopped;
+    ended_ = true;
+}
+
+void RecordingSoundPlayer::start() {
+    record("start");
+    ended_ = false;
 }
 
 }  // namespace eng

@@ -59,6 +59,7 @@ public:
     void setMaxEffects(int count) override;
     int maxEffects() const override { return maxEffects_; }
     void end() override;
+    void start() override;
 
 private:
     struct Effect {
@@ -81,6 +82,7 @@ private:
     float volume_ = 1.0f;
     int maxEffects_ = kDefaultMaxEffects;
     double effectLength_ = 0;
+    bool ended_ = false;
 };
 
 }  // namespace eng

@@ -38,7 +38,7 @@ bool SdlSoundPlayer::tryOpen() {
 
 bool SdlSoundPlayer::ensureOpen() {
     if (open_) return true;
-    if (failed_) return false;
+    if (failed_ || ended_) return false;
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) ENG_LOGW(kTag, "no Ogg Vorbis decoder: %s", SDL_GetError());
     if (!tryOpen()) {
         ENG_LOGW(kTag, "no sound device (%s); playing silently on the dummy audio driver", SDL_GetError());
@@ -81,6 +81,10 @@ int SdlSoundPlayer::channelOf(EffectId id) const {
 }
 
 void SdlSoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
+    if (ended_) {
+        ENG_LOGW(kTag, "sound player shut down; music not played: %s", path.c_str());
+        return;
+    }
     if (!ensureOpen()) return;
     const std::string full = resolve(path);
     if (music_ && musicPath_ != full) {
@@ -122,6 +126,10 @@ void SdlSoundPlayer::setBackgroundMusicVolume(float volume) {
 
 SoundPlayer::EffectId SdlSoundPlayer::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan,
                                                  float gain) {
+    if (ended_) {
+        ENG_LOGW(kTag, "sound player shut down; effect not played: %s", path.c_str());
+        return kNoEffect;
+    }
     if (!ensureOpen()) {
         ENG_LOGW(kTag, "effect not played, no audio: %s", path.c_str());
         return kNoEffect;
@@ -193,6 +201,7 @@ void SdlSoundPlayer::setMaxEffects(int count) {
 }
 
 void SdlSoundPlayer::end() {
+    ended_ = true;
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();

@@ -47,6 +47,7 @@ public:
     void setMaxEffects(int count) override;
     int maxEffects() const override { return maxEffects_; }
     void end() override;
+    void start() override { ended_ = false; }
 
 private:
     bool ensureOpen();
@@ -57,6 +58,7 @@ private:
 
     bool open_ = false;
     bool failed_ = false;
+    bool ended_ = false;  // shut down: nothing opens the device again until start()
     std::string driver_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::vector<EffectId> channelIds_;  // the effect each channel last played

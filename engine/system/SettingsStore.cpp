@@ -1,5 +1,7 @@
 #include "engine/system/SettingsStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <rapidjson/document.h>
@@ -13,8 +15,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -89,13 +89,44 @@ struct ToString {
     std::string operator()(const std::string& v) const { return v; }
 };
 
-bool writeWhole(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    return std::fclose(file) == 0 && ok;
+// Each writer has its own temporary file beside the target, so several
+// instances saving at once never rename one another's half-written file.
+int createTemporary(const std::string& target, std::string& name) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool writeWhole(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Reads the whole file; false (errno set) when it cannot be opened. A FIFO
+// or device is opened without waiting and reported through `regular`.
+bool readFile(const std::string& path, std::string& text, bool& regular) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    text.clear();
+    char buffer[4096];
+    ssize_t n = 0;
+    while (regular && ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))) {
+        if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
 }
 }  // namespace
 
@@ -155,10 +186,17 @@ void SettingsStore::set(const std::string& key, Value value) {
 }
 
 void SettingsStore::load() {
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // no file yet: an empty store
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
+    memoryOnly_ = false;
+    std::string text;
+    bool regular = false;
+    if (!readFile(path_, text, regular)) return;  // no file yet: an empty store
+    if (!regular) {
+        // A directory, FIFO or device is not ours to replace.
+        memoryOnly_ = true;
+        ENG_LOGE(kTag, "settings file %s is not a regular file; starting with defaults, changes kept for this run only",
+                 path_.c_str());
+        return;
+    }
     rapidjson::Document doc;
     doc.Parse(text.data(), text.size());
     if (doc.HasParseError()) {
@@ -181,9 +219,17 @@ void SettingsStore::load() {
 }
 
 void SettingsStore::moveAside(const char* reason) const {
-    const std::string aside = path_ + ".corrupt";
+    // An earlier copy set aside is kept: later ones are numbered.
+    std::string aside = path_ + ".corrupt";
     std::error_code ec;
-    std::filesystem::rename(path_, aside, ec);
+    for (int n = 1; std::filesystem::exists(aside, ec) && n <= kMaxCorruptCopies; ++n) {
+        aside = path_ + ".corrupt." + std::to_string(n);
+    }
+    if (std::filesystem::exists(aside, ec)) {
+        ec = std::make_error_code(std::errc::file_exists);
+    } else {
+        std::filesystem::rename(path_, aside, ec);
+    }
     if (ec) {
         ENG_LOGE(kTag, "settings file %s could not be read (%s) nor moved aside: %s; starting empty", path_.c_str(),
                  reason, ec.message().c_str());
@@ -209,11 +255,24 @@ void SettingsStore::save() const {
     }
     writer.EndObject();
 
-    const std::string temp = path_ + ".tmp";
+    if (memoryOnly_) return;
+    // The old file stays until a whole new one can take its place.
     const std::string text(buffer.GetString(), buffer.GetSize());
-    if (!writeWhole(temp, text) || std::rename(temp.c_str(), path_.c_str()) != 0) {
-        ENG_LOGE(kTag, "could not write settings file %s: %s", path_.c_str(), std::strerror(errno));
-        std::remove(temp.c_str());
+    std::string temp;
+    const int fd = createTemporary(path_, temp);
+    bool ok = fd >= 0 && writeWhole(fd, text);
+    int error = errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temp.c_str(), path_.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ENG_LOGE(kTag, "could not write settings file %s: %s", path_.c_str(), std::strerror(error));
+        if (fd >= 0) std::remove(temp.c_str());
     }
 }
 

@@ -8,9 +8,11 @@ namespace eng {
 // The engine's typed persistent key-value store: bool, int, float and string
 // values under any key text (the empty key included). Kept as one JSON file
 // in the writable directory; every change is written through at once, to a
-// temporary file renamed over the old one, so a crash never leaves half a
-// file. A file that cannot be parsed is moved aside and the store starts
-// empty.
+// temporary file of the writer's own renamed over the old one, so a crash
+// or another instance writing at the same time never leaves half a file.
+// A file that cannot be parsed is moved aside (earlier copies kept,
+// numbered) and the store starts empty. A path that is not a regular file
+// (a directory, a FIFO) gives an empty store kept in memory only.
 //
 // A getter of one type on a value stored as another converts it:
 //   stored bool   -> int/float 1 or 0, string "true" or "false"
@@ -53,8 +55,11 @@ private:
     void save() const;
     void moveAside(const char* reason) const;
 
+    static constexpr int kMaxCorruptCopies = 1000;
+
     std::map<std::string, Value> values_;
     std::string path_;
+    bool memoryOnly_ = false;
 };
 
 }  // namespace eng

@@ -53,8 +53,12 @@ public:
     virtual void setMaxEffects(int count) = 0;
     virtual int maxEffects() const = 0;
 
-    // Stops everything and releases the audio device.
+    // Stops everything and releases the audio device. From then on the player
+    // refuses to play (kNoEffect and a log line; music does not start) until
+    // start() is called.
     virtual void end() = 0;
+    // Lets a player that was shut down play again; the engine calls it as it starts.
+    virtual void start() = 0;
 
 protected:
     // The next id under the rules above.

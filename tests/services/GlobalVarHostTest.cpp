@@ -11,6 +11,7 @@
 #include "engine/system/RecordingUrlOpener.h"
 #include "engine/system/SettingsStore.h"
 #include "services/GlobalVar.h"
+#include "services/OrviAudio.h"
 #include "tests/services/ServicesStore.h"
 
 namespace {
@@ -165,6 +166,11 @@ TEST_F(GlobalVarHostTest, ExitShutsTheSoundDownAndEndsTheEngine) {
     EXPECT_EQ(sound.callsNamed("end").size(), 1u);
     EXPECT_FALSE(sound.isBackgroundMusicPlaying());
     EXPECT_TRUE(eng::Director::getInstance().isEnding());
+    // What the rest of the ending frame plays stays silent.
+    EXPECT_EQ(OrviAudio::playEffect("sfx/touch", 1.0f, false, true), -1);
+    EXPECT_EQ(sound.callsNamed("playEffect").size(), 1u);
+    OrviAudio::playBackgroundMusic("sfx/theme", true);
+    EXPECT_FALSE(sound.isBackgroundMusicPlaying());
     EXPECT_TRUE(host->calls().empty());
     eng::SoundPlayer::install(nullptr);
     eng::Director::getInstance().reset();

@@ -175,6 +175,21 @@ TEST_F(OrviUserDataTest, PlainEntriesAreCopiedOnceAndLeftInPlace) {
     EXPECT_EQ(encodedEntry("sama"), "") << "a plain value equal to the default is not copied";
 }
 
+// The resources path is read on every sound: an old plain path longer than
+// the key must not make every sound throw.
+TEST_F(OrviUserDataTest, APlainValueTooLongToCopyIsReadAsItIs) {
+    const std::string path = "/" + std::string(200, 'p') + "/";
+    settings().setString("resourcespath", path);
+    logs.clear();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(OrviUserData::LoadStringData("resourcespath", ""), path);
+    EXPECT_EQ(encodedEntry("resourcespath"), "");
+    EXPECT_EQ(settings().getString("resourcespath", ""), path);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const std::string& l) { return l.find("tidak bisa disalin") != std::string::npos; }),
+              1);
+    EXPECT_EQ(logs.size(), 1u);
+}
+
 TEST_F(OrviUserDataTest, SeparatorsComeFromTheSharedRandomEngine) {
     const std::string text(30, 'q');
     eng::Random::seed(11);

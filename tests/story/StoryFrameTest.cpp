@@ -204,6 +204,32 @@ TEST_F(StoryFrameTest, LeavingStep) {
     }
 }
 
+// The target is looked up before anything stops; its factory runs after the
+// effects, the music and the timeline have stopped, so the next page starts
+// its own track.
+TEST_F(StoryFrameTest, TheNextSceneIsBuiltAfterThePageStopped) {
+    struct Seen {
+        bool music = true;
+        std::size_t effectStops = 0;
+        int actions = 0;
+    } seen;
+    StoryPage* page = nullptr;
+    StoryLinks::page(2) = [&] {
+        seen = {sound->isBackgroundMusicPlaying(), sound->callsNamed("stopAllEffects").size(),
+                page->getNumberOfRunningActions()};
+        return StandIn::scene("Scene02");
+    };
+    page = open();
+    until(1.0);
+    ASSERT_TRUE(sound->isBackgroundMusicPlaying());
+    press(page->nextButton);
+    until(1.52);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_FALSE(seen.music);
+    EXPECT_EQ(seen.effectStops, 1u);
+    EXPECT_EQ(seen.actions, 0);
+}
+
 TEST_F(StoryFrameTest, OtherKeysDoNothing) {
     open();
     frame();

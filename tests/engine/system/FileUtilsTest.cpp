@@ -67,4 +67,11 @@ TEST_F(FileUtilsTest, DirectoriesAndRelativeResources) {
     EXPECT_FALSE(files().writeStringToFile("x", (dir_ / "no" / "such" / "dir" / "f").string()));
 }
 
+// The device takes the open and the buffered write; only the flush at the close fails.
+TEST_F(FileUtilsTest, AWriteToAFullDiskFails) {
+    ASSERT_TRUE(fs::exists("/dev/full"));
+    EXPECT_FALSE(files().writeStringToFile("x", "/dev/full"));
+    EXPECT_FALSE(files().writeDataToFile(std::vector<std::uint8_t>(100000, 7), "/dev/full"));
+}
+
 }  // namespace

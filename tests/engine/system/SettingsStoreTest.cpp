@@ -1,9 +1,14 @@
 #include "engine/system/SettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +32,12 @@ void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+bool isWholeObject(const std::string& text) {
+    rapidjson::Document doc;
+    doc.Parse(text.data(), text.size());
+    return !doc.HasParseError() && doc.IsObject();
+}
+
 class SettingsStoreTest : public systemtest::SystemTest {
 protected:
     void SetUp() override {
@@ -44,6 +55,15 @@ protected:
     }
     SettingsStore& store() { return SettingsStore::shared(); }
     void reopen() { store().open(file_.string()); }
+    // Names in the folder besides the settings file itself (temporary files, copies set aside).
+    std::vector<std::string> othersInFolder() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir_)) {
+            if (e.path() != file_) out.push_back(e.path().filename().string());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
     fs::path dir_;
     fs::path file_;
@@ -71,7 +91,7 @@ TEST_F(SettingsStoreTest, EveryTypeRoundTripsUnderAnyKeyAcrossAReopen) {
         }
         reopen();
     }
-    EXPECT_FALSE(fs::exists(file_.string() + ".tmp"));
+    EXPECT_TRUE(othersInFolder().empty());
     EXPECT_TRUE(logLines.empty());
 }
 
@@ -156,6 +176,106 @@ TEST_F(SettingsStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(store().getInt("b", 0), 5);
         EXPECT_EQ(countLogged("moved to"), 1);
     }
+}
+
+TEST_F(SettingsStoreTest, EachLaterUnreadableFileIsSetAsideBesideTheEarlierCopies) {
+    const std::string bad[] = {"{\"first\"", "[\"second\"]", "third"};
+    for (const std::string& text : bad) {
+        writeFile(file_, text);
+        reopen();
+    }
+    EXPECT_EQ(countLogged("moved to"), 3);
+    EXPECT_EQ(readFile(file_.string() + ".corrupt"), bad[0]);
+    EXPECT_EQ(readFile(file_.string() + ".corrupt.1"), bad[1]);
+    EXPECT_EQ(readFile(file_.string() + ".corrupt.2"), bad[2]);
+}
+
+// A directory aborted the load with a stream exception; a FIFO blocked it for ever.
+TEST_F(SettingsStoreTest, APathThatIsNoRegularFileGivesDefaultsAndIsLeftAlone) {
+    struct Row {
+        const char* name;
+        void (*make)(const fs::path&);
+        bool (*still)(const fs::path&);
+    };
+    const Row rows[] = {
+        {"directory", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p); }},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::remove_all(file_);
+        r.make(file_);
+        logLines.clear();
+        ::alarm(10);  // a load that blocks ends the test run instead of hanging it
+        reopen();
+        ::alarm(0);
+        EXPECT_EQ(store().getInt("MUSIC", -1), -1);
+        EXPECT_EQ(countLogged("not a regular file"), 1);
+        store().setInt("MUSIC", 0);
+        EXPECT_EQ(store().getInt("MUSIC", -1), 0);
+        EXPECT_EQ(logLines.size(), 1u);
+        EXPECT_TRUE(r.still(file_));
+        EXPECT_TRUE(othersInFolder().empty());
+    }
+}
+
+// Writes beyond the size limit fail as on a full disk.
+TEST_F(SettingsStoreTest, AWriteThatCannotBeFinishedKeepsTheOldFile) {
+    store().setString("k", "old");
+    const std::string before = readFile(file_);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    store().setString("k", std::string(10000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(countLogged("could not write settings file"), 1);
+    EXPECT_EQ(readFile(file_), before);
+    EXPECT_TRUE(othersInFolder().empty());
+    reopen();
+    EXPECT_EQ(store().getString("k", ""), "old");
+}
+
+// Several instances of the app share one settings file: each saves through a
+// temporary file of its own, so the file is always one whole document.
+TEST_F(SettingsStoreTest, SeveralWritersAtOnceLeaveOneWholeDocument) {
+    constexpr int kWriters = 8;
+    constexpr int kWrites = 60;
+    std::vector<pid_t> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            reopen();
+            for (int i = 0; i < kWrites; ++i) store().setString("w" + std::to_string(w), std::string(2000 + i, 'a' + w));
+            ::_exit(logLines.empty() ? 0 : 1);
+        }
+        writers.push_back(pid);
+    }
+    int checked = 0;
+    std::vector<int> status(kWriters, -1);
+    for (int alive = kWriters; alive > 0;) {
+        if (const std::string text = readFile(file_); !text.empty()) {
+            EXPECT_TRUE(isWholeObject(text)) << text.substr(0, 80);
+            ++checked;
+        }
+        alive = 0;
+        for (int w = 0; w < kWriters; ++w) {
+            if (status[w] == -1 && ::waitpid(writers[w], &status[w], WNOHANG) == 0) {
+                status[w] = -1;
+                ++alive;
+            }
+        }
+    }
+    for (int s : status) EXPECT_TRUE(WIFEXITED(s) && WEXITSTATUS(s) == 0) << "a writer logged a failure";
+    EXPECT_GT(checked, 0);
+    EXPECT_TRUE(isWholeObject(readFile(file_)));
+    EXPECT_TRUE(othersInFolder().empty());
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndTheValueStaysInMemory) {

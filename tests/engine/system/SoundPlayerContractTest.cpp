@@ -91,4 +91,18 @@ TYPED_TEST(SoundPlayerContractTest, MusicPlaysOnlyWhenNeitherPausedNorStopped) {
     EXPECT_FALSE(p.isBackgroundMusicPlaying());
 }
 
+TYPED_TEST(SoundPlayerContractTest, AfterShutDownNothingPlaysUntilStartedAgain) {
+    auto& p = this->player;
+    this->play();
+    p.end();
+    EXPECT_EQ(this->play(), kNone);
+    p.playBackgroundMusic(kTone, true);
+    EXPECT_FALSE(p.isBackgroundMusicPlaying());
+    EXPECT_EQ(this->countLogged("shut down"), 2);
+    p.start();
+    EXPECT_EQ(this->play(), 2u);
+    p.playBackgroundMusic(kTone, true);
+    EXPECT_TRUE(p.isBackgroundMusicPlaying());
+}
+
 }  // namespace
