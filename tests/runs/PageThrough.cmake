@@ -1,0 +1,87 @@
+# A reader pages with Next from page FIRST to page LAST, presses Next once
+# more there (a link with no scene yet: the page logs it and stays), then
+# pages back with Prev to page FIRST. Runs the real executable headless with
+# a script and checks its trace: one page turn per press, forward then
+# backward, the line about the missing scene, and no missing file. A small
+# window keeps the offscreen drawing quick.
+#   cmake -DAPP=... -DTREE=... -DWORK=... -DFIRST=1 -DLAST=12 -DNOWHERE=SceneTamat -P PageThrough.cmake
+foreach(var APP TREE WORK FIRST LAST NOWHERE)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "PageThrough: ${var} not given")
+  endif()
+endforeach()
+
+function(page_name number out)
+  if(number LESS 10)
+    set(${out} "Scene0${number}" PARENT_SCOPE)
+  else()
+    set(${out} "Scene${number}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+# Each press 2 s after the last: the 0.5 s bounce and the 1.0 s turn are over.
+set(script "")
+set(at 1)
+math(EXPR forward "${LAST} - ${FIRST}")
+foreach(k RANGE ${forward})
+  string(APPEND script "${at} touch 974 45\n")
+  math(EXPR at "${at} + 2")
+endforeach()
+foreach(k RANGE 1 ${forward})
+  string(APPEND script "${at} touch 50 45\n")
+  math(EXPR at "${at} + 2")
+endforeach()
+file(WRITE "${WORK}/script.txt" "${script}")
+
+page_name(${FIRST} first)
+set(ENV{SDL_VIDEODRIVER} offscreen)
+set(ENV{SDL_AUDIODRIVER} dummy)
+set(ENV{XDG_DATA_HOME} "${WORK}/data")
+execute_process(
+  COMMAND "${APP}" --headless --size 256x192 --scene ${first} --resources "${TREE}" --script "${WORK}/script.txt"
+          --trace "${WORK}/trace.txt" --quit-after ${at}
+  RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "PageThrough: the run ended with ${code}")
+endif()
+
+set(expected "${first} transition=none depth=off")
+foreach(n RANGE ${FIRST} ${LAST})
+  if(n GREATER ${FIRST})
+    page_name(${n} name)
+    list(APPEND expected "${name} transition=PageTurn direction=forward duration=1 depth=on")
+  endif()
+endforeach()
+math(EXPR back "${LAST} - 1")
+if(back GREATER_EQUAL ${FIRST})
+  foreach(n RANGE ${back} ${FIRST} -1)
+    page_name(${n} name)
+    list(APPEND expected "${name} transition=PageTurn direction=backward duration=1 depth=on")
+  endforeach()
+endif()
+
+file(STRINGS "${WORK}/trace.txt" lines)
+set(scenes "")
+set(nowhere 0)
+page_name(${LAST} last)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[0-9.]+ scene (.*)$")
+    list(APPEND scenes "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "HILANG|SALAH")
+    message(FATAL_ERROR "PageThrough: a missing file: ${line}")
+  elseif(line MATCHES "\"${last}: no scene to go to \\(${NOWHERE}\\)\"")
+    math(EXPR nowhere "${nowhere} + 1")
+  endif()
+endforeach()
+if(NOT scenes STREQUAL expected)
+  string(REPLACE ";" "\n  " got "${scenes}")
+  string(REPLACE ";" "\n  " want "${expected}")
+  message(FATAL_ERROR "PageThrough: the scenes were\n  ${got}\nnot\n  ${want}")
+endif()
+if(NOT nowhere EQUAL 1)
+  message(FATAL_ERROR "PageThrough: ${last}'s Next logged ${nowhere} times that it has no scene to go to")
+endif()
+list(LENGTH scenes count)
+message(STATUS "PageThrough: ${count} scenes, ${first} to ${last} and back")
