@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "games/SceneGameMemory.h"
+#include "games/SceneGameTepatCepat.h"
+#include "games/SceneResult.h"
 #include "story/Scene01.h"
 #include "story/Scene02.h"
 #include "story/Scene03.h"
@@ -38,11 +41,11 @@ constexpr Row kRows[] = {
     {"Scene11", &Scene11::scene, &Scene11::pageData, {}},
     {"Scene12", &Scene12::scene, &Scene12::pageData, {}},
     {"SceneTamat", nullptr, nullptr, {}},
-    {"SceneGameMemory", nullptr, nullptr, {}},
-    {"SceneGameTepatCepat", nullptr, nullptr, {}},
+    {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
+    {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},
     {"SceneGameSticker", nullptr, nullptr, {}},
     {"SceneGameDressUpSingle", nullptr, nullptr, {}},
-    {"SceneResult", nullptr, nullptr, {}},
+    {"SceneResult", &SceneResult::scene, nullptr, SceneResult::kResources},
 };
 
 std::map<std::string, SceneCatalogue::Factory, std::less<>>& links() {

@@ -37,13 +37,15 @@ bool StoryApp::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0f / 60.0f);
 
-    const eng::Size frame = director.getWinSize();
-    if (frame.width > 1024.0f) {
-        director.getView().setDesignResolutionSize(kDesignSize, eng::ResolutionPolicy::ShowAll);
-    }
-    GlobalVar::winSize = director.getWinSize();
-    const eng::Size now = director.getWinSize();
-    GlobalVar::relativeSize = eng::Size{(now.width - 1024.0f) * 0.5f, (now.height - 768.0f) * 0.5f};
+    // Always the design space, fit inside, also in a window 1024 wide or
+    // less (a phone build left those unscaled, which on the desktop puts Home
+    // and Next off screen); the view keeps the fit through later resizes.
+    const eng::Size frame = director.getView().getFrameSize();
+    director.getView().setDesignResolutionSize(kDesignSize, eng::ResolutionPolicy::ShowAll);
+    // The screen metrics keep the figures of the unscaled rule; nothing reads them.
+    const eng::Size win = frame.width > 1024.0f ? kDesignSize : frame;
+    GlobalVar::winSize = win;
+    GlobalVar::relativeSize = eng::Size{(win.width - 1024.0f) * 0.5f, (win.height - 768.0f) * 0.5f};
 
     OrviUserData::init();
     OrviAudio::setMaxStream(15);

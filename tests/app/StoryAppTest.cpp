@@ -62,15 +62,19 @@ protected:
     int firstScenes_ = 0;
 };
 
-TEST_F(StoryAppTest, WindowSizeDecidesTheDesignResolution) {
+// Every window shows the whole 1024 x 768 design area; the stored metrics
+// keep the figures of the unscaled rule for windows 1024 wide or less.
+TEST_F(StoryAppTest, EveryWindowGetsTheDesignResolutionFitInside) {
     struct Row {
         float w, h;
         eng::Size win, relative;
+        eng::Rect viewport;
     } rows[] = {
-        {800, 480, {800, 480}, {-112, -144}},
-        {1024, 768, {1024, 768}, {0, 0}},  // exactly 1024 does not count
-        {1280, 800, {1024, 768}, {0, 0}},
-        {1152, 864, {1024, 768}, {0, 0}},
+        {800, 480, {800, 480}, {-112, -144}, {80, 0, 640, 480}},
+        {1024, 768, {1024, 768}, {0, 0}, {0, 0, 1024, 768}},
+        {1024, 600, {1024, 600}, {0, -84}, {112, 0, 800, 600}},
+        {1280, 800, {1024, 768}, {0, 0}, {640 - 1600.0f / 3, 0, 3200.0f / 3, 800}},
+        {1152, 864, {1024, 768}, {0, 0}, {0, 0, 1152, 864}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.w << "x" << row.h);
@@ -78,7 +82,12 @@ TEST_F(StoryAppTest, WindowSizeDecidesTheDesignResolution) {
         launchWithWindow(row.w, row.h);
         EXPECT_EQ(GlobalVar::winSize, row.win);
         EXPECT_EQ(GlobalVar::relativeSize, row.relative);
-        EXPECT_EQ(director().getWinSize(), row.win);
+        EXPECT_EQ(director().getWinSize(), (eng::Size{1024, 768}));
+        const eng::Rect vp = director().getView().getViewport();
+        EXPECT_NEAR(vp.x, row.viewport.x, 1e-3);
+        EXPECT_NEAR(vp.y, row.viewport.y, 1e-3);
+        EXPECT_NEAR(vp.w, row.viewport.w, 1e-3);
+        EXPECT_NEAR(vp.h, row.viewport.h, 1e-3);
     }
 }
 

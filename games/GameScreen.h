@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Menu.h"
+#include "engine/core/MenuItem.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Transition.h"
+#include "engine/media/Label.h"
+#include "frame/Screen.h"
+
+// What the memory game and the fruit quiz share: Home and the back key, the
+// timer and score panels with their labels, and the closing step that goes
+// to the menu or, when the game is over, to the results screen.
+class GameScreen : public Screen {
+public:
+    // The click for any sender; Home also bounces into afterClosing, once.
+    void defaultButtonCallback(eng::Node* sender);
+    void onBackKey() override;
+    virtual void afterClosing() = 0;
+
+    eng::Menu::Ptr buttonMenu;
+    eng::MenuItemSprite::Ptr homeButton;
+    eng::Sprite::Ptr panelScore;
+    eng::Sprite::Ptr panelTimer;
+    eng::Label::Ptr timerLabel;
+    eng::Label::Ptr scoreLabel;
+    int closeTarget = 0;  // 0 main menu, 1 results screen
+
+    static constexpr int kToMenu = 0;
+    static constexpr int kToResults = 1;
+
+protected:
+    // Home in its menu, the panels and their labels, none added to the layer
+    // yet; false when Home cannot be made.
+    bool makeFrame(const std::string& clock);
+    // Stops music, effects and everything the scene runs, then leaves: to
+    // the menu by a fade, or to the results by a tile fade after the
+    // results sound and `handOver`.
+    void closeGame(double tiles, eng::TransitionCorner corner, const std::function<void()>& handOver = {});
+};
