@@ -1,35 +1,38 @@
 #include "story/Scene01.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kBackground = 0,
-    kTaroLeafBack = 1,
-    kTaroLeafFront = 2,
-    kFlower1 = 4,
-    kFlower2 = 5,
-    kFlower3 = 6,
-    kDeerTail = 28,
-    kDeerHead = 31,
-    kBeetle = 32,
-    kTurtle = 33,
-    kGuard1Bundle = 38,
-    kGuard1Sword = 39,
-    kGuard1Hand = 40,
-    kGuard2Hand = 43,
-    kBowstringUpper = 46,
-    kBowstringLower = 47,
-    kRadenHand = 48,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kBackground = 1,
+    kTaroLeafBack = 2,
+    kTaroLeafFront = 3,
+    kFlower1 = 5,
+    kFlower2 = 6,
+    kFlower3 = 7,
+    kDeerTail = 29,
+    kDeerHead = 32,
+    kBeetle = 33,
+    kTurtle = 34,
+    kGuard1Bundle = 39,
+    kGuard1Sword = 40,
+    kGuard1Hand = 41,
+    kGuard2Hand = 44,
+    kBowstringUpper = 47,
+    kBowstringLower = 48,
+    kRadenHand = 49,
 };
 
-enum Object {
-    kDaunTalas, kRusa, kKura, kBunga1, kBunga2, kBunga3, kRaden, kPengawal1, kPengawal2, kPohon, kDandelion1,
-};
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene01, SCENE01_OBJECTS)
+
+namespace {
 
 enum Sheet { kBeetleSheet, kTurtleSheet };
 
@@ -108,15 +111,6 @@ constexpr PagePicture kPictures[] = {
     {"Scene01/RadenTanganScene1.png", {771, 530}},
 };
 
-constexpr PageObject kObjects[] = {
-    {"DaunTalas", {14, 628, 200, 120}},  {"Rusa", {99, 317, 150, 150}},     {"Kura", {328, 504, 100, 100}},
-    {"Bunga1", {498, 506, 80, 80}},      {"Bunga2", {349, 389, 80, 80}},     {"Bunga3", {86, 486, 60, 60}},
-    {"Raden", {769, 301, 120, 300}},     {"Pengawal1", {896, 91, 100, 300}}, {"Pengawal2", {664, 315, 100, 150}},
-    {"Pohon", {622, 613, 400, 150}},     {"Dandelion1", {39, 554, 80, 60}},  {"Dandelion2", {127, 551, 70, 70}},
-    {"Dandelion3", {2, 418, 80, 80}},    {"Dandelion4", {256, 453, 70, 70}}, {"Dandelion5", {223, 242, 70, 70}},
-    {"Dandelion6", {453, 420, 70, 70}},  {"Dandelion7", {5, 276, 70, 70}},   {"Dandelion8", {299, 190, 70, 70}},
-};
-
 constexpr StoryPageData kPage{
     .number = 1,
     .track = "sfx/bs1,8",
@@ -140,7 +134,7 @@ constexpr StoryPageData kPage{
 // during the second drift, and comes back.
 struct Seed {
     int dandelion;  // 1..8
-    int row;
+    int part;
     double delay;   // negative: no delay step at all
     eng::Vec2 first;
     eng::Vec2 second;
@@ -149,26 +143,16 @@ struct Seed {
 };
 
 constexpr Seed kSeeds[] = {
-    {1, 14, -1, {200, 60}, {200, 60}, true, false},  {1, 15, 0.1, {200, 60}, {200, 60}, false, true},
-    {2, 16, 0, {135, 60}, {140, 60}, true, false},   {2, 17, 0.1, {150, 60}, {150, 60}, false, false},
-    {2, 18, 0.2, {150, 60}, {160, 60}, false, true}, {3, 21, 0.1, {135, 60}, {140, 60}, true, true},
-    {3, 22, 0.1, {135, 60}, {140, 60}, false, false}, {4, 7, 0.1, {135, 60}, {140, 60}, true, true},
-    {4, 8, 0, {135, 60}, {140, 60}, false, false},   {5, 9, 0.1, {135, 60}, {140, 60}, true, true},
-    {5, 10, 0, {135, 60}, {140, 60}, false, false},  {6, 11, 0.1, {135, 60}, {140, 60}, true, true},
-    {7, 12, 0.1, {135, 60}, {140, 60}, true, true},  {8, 13, 0.1, {135, 60}, {140, 60}, true, true},
+    {1, 15, -1, {200, 60}, {200, 60}, true, false},   {1, 16, 0.1, {200, 60}, {200, 60}, false, true},
+    {2, 17, 0, {135, 60}, {140, 60}, true, false},    {2, 18, 0.1, {150, 60}, {150, 60}, false, false},
+    {2, 19, 0.2, {150, 60}, {160, 60}, false, true},  {3, 22, 0.1, {135, 60}, {140, 60}, true, true},
+    {3, 23, 0.1, {135, 60}, {140, 60}, false, false}, {4, 8, 0.1, {135, 60}, {140, 60}, true, true},
+    {4, 9, 0, {135, 60}, {140, 60}, false, false},    {5, 10, 0.1, {135, 60}, {140, 60}, true, true},
+    {5, 11, 0, {135, 60}, {140, 60}, false, false},   {6, 12, 0.1, {135, 60}, {140, 60}, true, true},
+    {7, 13, 0.1, {135, 60}, {140, 60}, true, true},   {8, 14, 0.1, {135, 60}, {140, 60}, true, true},
 };
 
 using Member = void (Scene01::*)();
-
-constexpr Member kAnimations[] = {
-    &Scene01::playAnimDaunTalas,  &Scene01::playAnimRusa,       &Scene01::playAnimKura,
-    &Scene01::playAnimBunga1,     &Scene01::playAnimBunga2,     &Scene01::playAnimBunga3,
-    &Scene01::playAnimRaden,      &Scene01::playAnimPengawal1,  &Scene01::playAnimPengawal2,
-    &Scene01::playAnimPohon,      &Scene01::playAnimDandelion1, &Scene01::playAnimDandelion2,
-    &Scene01::playAnimDandelion3, &Scene01::playAnimDandelion4, &Scene01::playAnimDandelion5,
-    &Scene01::playAnimDandelion6, &Scene01::playAnimDandelion7, &Scene01::playAnimDandelion8,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
 
 constexpr Member kDandelionSounds[] = {&Scene01::sDandelion1, &Scene01::sDandelion2, &Scene01::sDandelion3,
                                        &Scene01::sDandelion4, &Scene01::sDandelion5, &Scene01::sDandelion6,
@@ -180,63 +164,37 @@ constexpr Member kDandelionFinishes[] = {
 
 }  // namespace
 
-Scene01::Scene01() : StoryPage(kPage) {}
+KAL_PAGE_DEFINE(Scene01, SCENE01_OBJECTS, kPage)
 
-eng::Scene::Ptr Scene01::scene() { return makeScene<Scene01>(); }
-
-const StoryPageData& Scene01::pageData() { return kPage; }
-
-void Scene01::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene01::sDaunTalas() { playSound(kTalas); }
 void Scene01::sKumbang() { playSound(kKumbang); }
-void Scene01::sRusa() { playSound(kRusaMakan); }
-void Scene01::sKura() { playSound(kKuraNgumpet); }
-void Scene01::sBunga1() { playSound(kBunga); }
-void Scene01::sBunga2() { playSound(kBunga); }
-void Scene01::sBunga3() { playSound(kBunga); }
-void Scene01::sRaden() { playSound(kRajaMemanah); }
-void Scene01::sPengawal1() { playSound(kPengawalJongkok); }
-void Scene01::sPengawal2() { playSound(kPengawalPedang); }
-void Scene01::sPohon() { playSound(kStar); }
-void Scene01::sDandelion1() { playSound(kDandelion); }
-void Scene01::sDandelion2() { playSound(kDandelion); }
-void Scene01::sDandelion3() { playSound(kDandelion); }
-void Scene01::sDandelion4() { playSound(kDandelion); }
-void Scene01::sDandelion5() { playSound(kDandelion); }
-void Scene01::sDandelion6() { playSound(kDandelion); }
-void Scene01::sDandelion7() { playSound(kDandelion); }
-void Scene01::sDandelion8() { playSound(kDandelion); }
 
 void Scene01::playAnimDaunTalas() {
     objectStarted(kDaunTalas);
-    picture(kTaroLeafFront)->runAction(
-        repeat(seq({call([this] { sDaunTalas(); }), rotateBy(0.8, 10), rotateBy(0.8, -10)}), 3));
-    picture(kTaroLeafBack)->runAction(repeat(seq({rotateBy(0.8, 15), rotateBy(0.8, -15)}), 3));
-    picture(kBeetle)->runAction(seq({call([this] { sKumbang(); }), jumpBy(1.0, {-30, -80}, 10, 1), delay(0.5),
-                                     flipX(true), jumpBy(1.0, {30, 80}, 30, 1), delay(0.5), flipX(false),
-                                     call([this] { bDaunTalasFinish(); })}));
+    part(kTaroLeafFront)
+        ->runAction(repeat(seq({call([this] { sDaunTalas(); }), rotateBy(0.8, 10), rotateBy(0.8, -10)}), 3));
+    part(kTaroLeafBack)->runAction(PageMoves::rocking(15, 0.8, 3));
+    part(kBeetle)->runAction(
+        seq({call([this] { sKumbang(); }), jumpBy(1.0, {-30, -80}, 10, 1), delay(0.5), flipX(true),
+             jumpBy(1.0, {30, 80}, 30, 1), delay(0.5), flipX(false), call([this] { bDaunTalasFinish(); })}));
 }
 
 void Scene01::playAnimRusa() {
     objectStarted(kRusa);
-    picture(kDeerTail)->runAction(seq({call([this] { sRusa(); }),
-                                       repeat(seq({rotateBy(0.4, 20), rotateBy(0.4, -20)}), 3),
-                                       call([this] { bRusaFinish(); })}));
-    picture(kDeerHead)->runAction(repeat(seq({rotateBy(0.4, 10), rotateBy(0.4, -10)}), 3));
+    part(kDeerTail)->runAction(
+        seq({call([this] { sRusa(); }), PageMoves::rocking(20, 0.4, 3), call([this] { bRusaFinish(); })}));
+    part(kDeerHead)->runAction(PageMoves::rocking(10, 0.4, 3));
 }
 
 void Scene01::playAnimKura() {
     objectStarted(kKura);
-    picture(kTurtle)->runAction(seq({call([this] { sKura(); }), frames({sheetFrame(kTurtleSheet, 1)}, 0.2),
-                                     delay(1.0), frames({sheetFrame(kTurtleSheet, 0)}, 0.2),
-                                     call([this] { bKuraFinish(); })}));
+    part(kTurtle)->runAction(
+        seq({call([this] { sKura(); }), frames({sheetFrame(kTurtleSheet, 1)}, 0.2), delay(1.0),
+             frames({sheetFrame(kTurtleSheet, 0)}, 0.2), call([this] { bKuraFinish(); })}));
 }
 
 void Scene01::playFlower(int object, int row, Member sound, Member finish) {
     objectStarted(object);
-    picture(row)->runAction(
-        seq({call([this, sound] { (this->*sound)(); }), rotateBy(1.0, 360), call([this, finish] { (this->*finish)(); })}));
+    part(row)->runAction(seq({callMember(sound), rotateBy(1.0, 360), callMember(finish)}));
 }
 
 void Scene01::playAnimBunga1() { playFlower(kBunga1, kFlower1, &Scene01::sBunga1, &Scene01::bBunga1Finish); }
@@ -245,30 +203,33 @@ void Scene01::playAnimBunga3() { playFlower(kBunga3, kFlower3, &Scene01::sBunga3
 
 void Scene01::playAnimRaden() {
     objectStarted(kRaden);
-    picture(kBowstringUpper)
+    part(kBowstringUpper)
         ->runAction(seq({call([this] { sRaden(); }), rotateBy(0.2, -10), delay(1.0), rotateBy(0.2, 10)}));
-    picture(kBowstringLower)->runAction(seq({rotateBy(0.2, 10), delay(1.0), rotateBy(0.2, -10)}));
-    picture(kRadenHand)->runAction(
-        seq({moveBy(0.2, {20, 5}), delay(1.0), moveBy(0.2, {-20, -5}), call([this] { bRadenFinish(); })}));
+    part(kBowstringLower)->runAction(seq({rotateBy(0.2, 10), delay(1.0), rotateBy(0.2, -10)}));
+    part(kRadenHand)->runAction(seq({moveBy(0.2, {20, 5}), delay(1.0), moveBy(0.2, {-20, -5}), call([this] {
+                                         bRadenFinish();
+                                     })}));
 }
 
 void Scene01::playAnimPengawal1() {
     objectStarted(kPengawal1);
-    picture(kGuard1Bundle)->runAction(seq({moveBy(0.2, {20, -100}), delay(1.0), moveBy(0.2, {-20, 100})}));
-    picture(kGuard1Sword)->runAction(seq({call([this] { sPengawal2(); }), moveBy(0.2, {-10, 10}), delay(1.0),
-                                          moveBy(0.2, {10, -10}), call([this] { bPengawal1Finish(); })}));
-    picture(kGuard1Hand)->runAction(seq({rotateBy(0.2, 20), delay(1.0), rotateBy(0.2, -20)}));
+    part(kGuard1Bundle)->runAction(seq({moveBy(0.2, {20, -100}), delay(1.0), moveBy(0.2, {-20, 100})}));
+    part(kGuard1Sword)
+        ->runAction(seq({call([this] { sPengawal2(); }), moveBy(0.2, {-10, 10}), delay(1.0),
+                         moveBy(0.2, {10, -10}), call([this] { bPengawal1Finish(); })}));
+    part(kGuard1Hand)->runAction(seq({rotateBy(0.2, 20), delay(1.0), rotateBy(0.2, -20)}));
 }
 
 void Scene01::playAnimPengawal2() {
     objectStarted(kPengawal2);
-    picture(kGuard2Hand)->runAction(seq({call([this] { sPengawal1(); }), rotateBy(0.2, 20), delay(1.0),
-                                         rotateBy(0.2, -20), call([this] { bPengawal2Finish(); })}));
+    part(kGuard2Hand)
+        ->runAction(seq({call([this] { sPengawal1(); }), rotateBy(0.2, 20), delay(1.0), rotateBy(0.2, -20),
+                         call([this] { bPengawal2Finish(); })}));
 }
 
 void Scene01::playAnimPohon() {
     objectStarted(kPohon);
-    picture(kBackground)->runAction(seq({delay(1.0), call([this] { bPohonFinish(); })}));
+    part(kBackground)->runAction(seq({delay(1.0), call([this] { bPohonFinish(); })}));
 }
 
 void Scene01::blowDandelion(int dandelion) {
@@ -279,15 +240,15 @@ void Scene01::blowDandelion(int dandelion) {
     for (const Seed& seed : kSeeds) {
         if (seed.dandelion != dandelion) continue;
         std::vector<eng::ActionPtr> steps;
-        if (seed.sound) steps.push_back(call([this, sound] { (this->*sound)(); }));
+        if (seed.sound) steps.push_back(callMember(sound));
         if (seed.delay >= 0) steps.push_back(delay(seed.delay));
         steps.push_back(jumpBy(1.6, seed.first, -40, 1));
         steps.push_back(spawn({jumpBy(1.6, seed.second, -40, 1), seq({delay(1.0), fadeOut(0.6)})}));
         steps.push_back(delay(0.5));
-        steps.push_back(place(kPictures[seed.row].position));
+        steps.push_back(place(partData(seed.part).position));
         steps.push_back(fadeIn(0.4));
-        if (seed.finish) steps.push_back(call([this, finish] { (this->*finish)(); }));
-        picture(seed.row)->runAction(eng::Sequence::create(std::move(steps)));
+        if (seed.finish) steps.push_back(callMember(finish));
+        part(seed.part)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
@@ -299,22 +260,3 @@ void Scene01::playAnimDandelion5() { blowDandelion(5); }
 void Scene01::playAnimDandelion6() { blowDandelion(6); }
 void Scene01::playAnimDandelion7() { blowDandelion(7); }
 void Scene01::playAnimDandelion8() { blowDandelion(8); }
-
-void Scene01::bDaunTalasFinish() { objectFinished(kDaunTalas); }
-void Scene01::bRusaFinish() { objectFinished(kRusa); }
-void Scene01::bKuraFinish() { objectFinished(kKura); }
-void Scene01::bBunga1Finish() { objectFinished(kBunga1); }
-void Scene01::bBunga2Finish() { objectFinished(kBunga2); }
-void Scene01::bBunga3Finish() { objectFinished(kBunga3); }
-void Scene01::bRadenFinish() { objectFinished(kRaden); }
-void Scene01::bPengawal1Finish() { objectFinished(kPengawal1); }
-void Scene01::bPengawal2Finish() { objectFinished(kPengawal2); }
-void Scene01::bPohonFinish() { objectFinished(kPohon); }
-void Scene01::bDandelion1Finish() { objectFinished(kDandelion1); }
-void Scene01::bDandelion2Finish() { objectFinished(kDandelion1 + 1); }
-void Scene01::bDandelion3Finish() { objectFinished(kDandelion1 + 2); }
-void Scene01::bDandelion4Finish() { objectFinished(kDandelion1 + 3); }
-void Scene01::bDandelion5Finish() { objectFinished(kDandelion1 + 4); }
-void Scene01::bDandelion6Finish() { objectFinished(kDandelion1 + 5); }
-void Scene01::bDandelion7Finish() { objectFinished(kDandelion1 + 6); }
-void Scene01::bDandelion8Finish() { objectFinished(kDandelion1 + 7); }

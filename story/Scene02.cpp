@@ -1,32 +1,37 @@
 #include "story/Scene02.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kBoar = 1,
-    kTaroLeafBack = 7,
-    kTaroLeafFront = 8,
-    kRadenLeftHand = 10,
-    kRadenHead = 13,
-    kRadenRightHand = 14,
-    kSuratiRightShoulder = 16,
-    kSuratiBody = 17,
-    kSuratiLeftShoulder = 18,
-    kSuratiRightHand = 19,
-    kSuratiLeftHand = 20,
-    kFish = 22,
-    kFrog = 25,
-    kRiverLeaf = 27,
-    kBoat = 28,
-    kDragonfly = 29,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kBoar = 2,
+    kTaroLeafBack = 8,
+    kTaroLeafFront = 9,
+    kRadenLeftHand = 11,
+    kRadenHead = 14,
+    kRadenRightHand = 15,
+    kSuratiRightShoulder = 17,
+    kSuratiBody = 18,
+    kSuratiLeftShoulder = 19,
+    kSuratiRightHand = 20,
+    kSuratiLeftHand = 21,
+    kFish = 23,
+    kFrog = 26,
+    kRiverLeaf = 28,
+    kBoat = 29,
+    kDragonfly = 30,
 };
 
-enum Object { kIkan, kKatak, kCapung, kKapal, kBabiHutan, kSurati, kRaden, kDaunTalas, kDaunSungai };
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene02, SCENE02_OBJECTS)
+
+namespace {
 
 enum Sheet { kSparkleSheet, kDragonflySheet };
 
@@ -81,12 +86,6 @@ constexpr PagePicture kPictures[] = {
     {nullptr, {68, 302}, {0.5f, 0.5f}, kDragonflySheet},
 };
 
-constexpr PageObject kObjects[] = {
-    {"Ikan", {554, 150, 100, 100}},  {"Katak", {419, 225, 100, 100}},     {"Capung", {20, 252, 100, 100}},
-    {"Kapal", {802, 144, 100, 100}}, {"BabiHutan", {457, 404, 100, 100}}, {"Surati", {663, 434, 100, 200}},
-    {"Raden", {128, 66, 200, 300}},  {"DaunTalas", {-2, 379, 200, 180}},  {"DaunSungai", {742, 249, 150, 100}},
-};
-
 constexpr StoryPageData kPage{
     .number = 2,
     .track = "sfx/bs2,3,10,11,12",
@@ -108,54 +107,31 @@ constexpr StoryPageData kPage{
 
 using Member = void (Scene02::*)();
 
-constexpr Member kAnimations[] = {
-    &Scene02::playAnimIkan,  &Scene02::playAnimKatak,     &Scene02::playAnimCapung,
-    &Scene02::playAnimKapal, &Scene02::playAnimBabiHutan, &Scene02::playAnimSurati,
-    &Scene02::playAnimRaden, &Scene02::playAnimDaunTalas, &Scene02::playAnimDaunSungai,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
 }  // namespace
 
-Scene02::Scene02() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene02::scene() { return makeScene<Scene02>(); }
-
-const StoryPageData& Scene02::pageData() { return kPage; }
-
-void Scene02::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene02::sIkan() { playSound(kIkanSound); }
-void Scene02::sKatak() { playSound(kKatakSound); }
-void Scene02::sCapung() { playSound(kCapungSound); }
-void Scene02::sKapal() { playSound(kKapalSound); }
-void Scene02::sBabiHutan() { playSound(kBabiSound); }
-void Scene02::sSurati() { playSound(kSuratiSound); }
-void Scene02::sRaden() { playSound(kRajaSound); }
-void Scene02::sDaunTalas() { playSound(kTalasSound); }
-void Scene02::sDaunSungai() { playSound(kTerataiSound); }
+KAL_PAGE_DEFINE(Scene02, SCENE02_OBJECTS, kPage)
 
 void Scene02::playAnimIkan() {
     objectStarted(kIkan);
     // The splash of the boat's sound, then the fish's own.
-    picture(kFish)->runAction(seq({call([this] { sKapal(); }),
-                                   spawn({jumpBy(1.0, {0, 0}, 60, 1), rotateBy(1.0, 360)}),
-                                   call([this] { sIkan(); }), rotateTo(0, 0), delay(0.2),
-                                   call([this] { bIkanFinish(); })}));
+    part(kFish)->runAction(
+        seq({call([this] { sKapal(); }), spawn({PageMoves::hop(1.0, 60), rotateBy(1.0, 360)}),
+             call([this] { sIkan(); }), rotateTo(0, 0), delay(0.2), call([this] { bIkanFinish(); })}));
 }
 
 void Scene02::playAnimKatak() {
     objectStarted(kKatak);
-    picture(kFrog)->runAction(seq({jumpBy(0.8, {0, 0}, 60, 1), call([this] { sKatak(); }),
-                                   jumpBy(0.24, {0, 0}, 10, 1), call([this] { bKatakFinish(); })}));
+    part(kFrog)->runAction(seq({PageMoves::hop(0.8, 60), call([this] { sKatak(); }), PageMoves::hop(0.24, 10),
+                                call([this] { bKatakFinish(); })}));
 }
 
 void Scene02::playAnimCapung() {
     objectStarted(kCapung);
     // Out past the right edge, back in from the left; the wings go on beating.
-    picture(kDragonfly)->runAction(seq({call([this] { sCapung(); }), jumpBy(4.0, {1000, 0}, 90, 1), delay(1.0),
-                                        place({-52, 302}), jumpBy(0.8, {120, 0}, 30, 1),
-                                        call([this] { bCapungFinish(); })}));
+    part(kDragonfly)
+        ->runAction(
+            seq({call([this] { sCapung(); }), jumpBy(4.0, {1000, 0}, 90, 1), delay(1.0), place({-52, 302}),
+                 jumpBy(0.8, {120, 0}, 30, 1), call([this] { bCapungFinish(); })}));
 }
 
 void Scene02::playAnimKapal() {
@@ -165,16 +141,16 @@ void Scene02::playAnimKapal() {
                            moveBy(0.3, {-10 * dir, -1 * dir})}),
                       3);
     };
-    picture(kBoat)->runAction(seq({strokes(-1), delay(0.4), flipX(true), strokes(1), delay(0.4), flipX(false),
-                                   call([this] { bKapalFinish(); })}));
+    part(kBoat)->runAction(seq({strokes(-1), delay(0.4), flipX(true), strokes(1), delay(0.4), flipX(false),
+                                call([this] { bKapalFinish(); })}));
 }
 
 void Scene02::playAnimBabiHutan() {
     objectStarted(kBabiHutan);
-    picture(kBoar)->runAction(seq({call([this] { sBabiHutan(); }), jumpBy(3.0, {-700, 0}, 5, 10), delay(1.0),
-                                   flipX(true), call([this] { sBabiHutan(); }), jumpBy(4.0, {1000, 0}, 5, 15),
-                                   delay(1.0), flipX(false), jumpBy(1.5, {-300, 0}, 5, 5),
-                                   call([this] { bBabiHutanFinish(); })}));
+    part(kBoar)->runAction(
+        seq({call([this] { sBabiHutan(); }), jumpBy(3.0, {-700, 0}, 5, 10), delay(1.0), flipX(true),
+             call([this] { sBabiHutan(); }), jumpBy(4.0, {1000, 0}, 5, 15), delay(1.0), flipX(false),
+             jumpBy(1.5, {-300, 0}, 5, 5), call([this] { bBabiHutanFinish(); })}));
 }
 
 void Scene02::playAnimSurati() {
@@ -182,47 +158,39 @@ void Scene02::playAnimSurati() {
     auto step = [] { return jumpBy(1.0, {-100, 0}, 5, 3); };
     // Unseen, she is put back where she stood.
     auto back = [] { return seq({fadeOut(0.4), moveBy(0, {100, 0}), fadeIn(0.4)}); };
-    auto wave = [] { return repeat(seq({rotateBy(0.5, 25), rotateBy(0.5, -25)}), 2); };
-    picture(kSuratiRightShoulder)
-        ->runAction(seq({step(), call([this] { sSurati(); }), delay(3.0), back()}));
-    picture(kSuratiBody)->runAction(seq({step(), delay(3.0), back()}));
-    picture(kSuratiLeftShoulder)->runAction(seq({step(), delay(3.0), back()}));
-    picture(kSuratiRightHand)->runAction(seq({step(), wave(), delay(1.0), back()}));
-    picture(kSuratiLeftHand)
-        ->runAction(seq({step(), wave(), delay(1.0), back(), call([this] { bSuratiFinish(); })}));
+    auto wave = [] { return PageMoves::rocking(25, 0.5, 2); };
+    part(kSuratiRightShoulder)->runAction(seq({step(), call([this] { sSurati(); }), delay(3.0), back()}));
+    part(kSuratiBody)->runAction(seq({step(), delay(3.0), back()}));
+    part(kSuratiLeftShoulder)->runAction(seq({step(), delay(3.0), back()}));
+    part(kSuratiRightHand)->runAction(seq({step(), wave(), delay(1.0), back()}));
+    part(kSuratiLeftHand)->runAction(seq({step(), wave(), delay(1.0), back(), call([this] {
+                                              bSuratiFinish();
+                                          })}));
 }
 
 void Scene02::playAnimRaden() {
     objectStarted(kRaden);
     for (int hand : {kRadenLeftHand, kRadenRightHand}) {
-        picture(hand)->runAction(seq({rotateBy(0.4, -25), delay(1.5), rotateBy(0.4, 25)}));
+        part(hand)->runAction(seq({rotateBy(0.4, -25), delay(1.5), rotateBy(0.4, 25)}));
     }
-    picture(kRadenHead)->runAction(seq({delay(0.4), rotateBy(0.3, -25), call([this] { sRaden(); }), delay(1.0),
-                                        rotateBy(0.8, 25), call([this] { bRadenFinish(); })}));
+    part(kRadenHead)
+        ->runAction(seq({delay(0.4), rotateBy(0.3, -25), call([this] { sRaden(); }), delay(1.0),
+                         rotateBy(0.8, 25), call([this] { bRadenFinish(); })}));
 }
 
 void Scene02::playAnimDaunTalas() {
     objectStarted(kDaunTalas);
-    picture(kTaroLeafBack)
+    part(kTaroLeafBack)
         ->runAction(repeat(seq({call([this] { sDaunTalas(); }), rotateBy(0.8, 15), rotateBy(0.8, -15)}), 3));
-    picture(kTaroLeafFront)
-        ->runAction(seq({repeat(seq({rotateBy(0.8, 10), rotateBy(0.8, -10)}), 3),
-                         call([this] { bDaunTalasFinish(); })}));
+    part(kTaroLeafFront)->runAction(seq({PageMoves::rocking(10, 0.8, 3), call([this] {
+                                             bDaunTalasFinish();
+                                         })}));
 }
 
 void Scene02::playAnimDaunSungai() {
     objectStarted(kDaunSungai);
-    picture(kRiverLeaf)->runAction(seq({rotateBy(0.5, 5), rotateBy(1.0, -10), call([this] { sDaunSungai(); }),
-                                        rotateBy(1.0, 10), rotateBy(1.0, -10), call([this] { sDaunSungai(); }),
-                                        rotateBy(0.5, 5), call([this] { bDaunSungaiFinish(); })}));
+    part(kRiverLeaf)
+        ->runAction(seq({rotateBy(0.5, 5), rotateBy(1.0, -10), call([this] { sDaunSungai(); }),
+                         rotateBy(1.0, 10), rotateBy(1.0, -10), call([this] { sDaunSungai(); }),
+                         rotateBy(0.5, 5), call([this] { bDaunSungaiFinish(); })}));
 }
-
-void Scene02::bIkanFinish() { objectFinished(kIkan); }
-void Scene02::bKatakFinish() { objectFinished(kKatak); }
-void Scene02::bCapungFinish() { objectFinished(kCapung); }
-void Scene02::bKapalFinish() { objectFinished(kKapal); }
-void Scene02::bBabiHutanFinish() { objectFinished(kBabiHutan); }
-void Scene02::bSuratiFinish() { objectFinished(kSurati); }
-void Scene02::bRadenFinish() { objectFinished(kRaden); }
-void Scene02::bDaunTalasFinish() { objectFinished(kDaunTalas); }
-void Scene02::bDaunSungaiFinish() { objectFinished(kDaunSungai); }

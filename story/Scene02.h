@@ -1,45 +1,23 @@
 #pragma once
+#include "story/PageObjects.h"
 #include "story/StoryPage.h"
+
+// The page's objects in touch order: name, sound, touch rectangle (x, y, w, h).
+#define SCENE02_OBJECTS(X)                       \
+    X(Ikan, kIkanSound, 554, 150, 100, 100)      \
+    X(Katak, kKatakSound, 419, 225, 100, 100)    \
+    X(Capung, kCapungSound, 20, 252, 100, 100)   \
+    X(Kapal, kKapalSound, 802, 144, 100, 100)    \
+    X(BabiHutan, kBabiSound, 457, 404, 100, 100) \
+    X(Surati, kSuratiSound, 663, 434, 100, 200)  \
+    X(Raden, kRajaSound, 128, 66, 200, 300)      \
+    X(DaunTalas, kTalasSound, -2, 379, 200, 180) \
+    X(DaunSungai, kTerataiSound, 742, 249, 150, 100)
 
 // Page two: the prince rests on a river bank by a waterfall and Surati comes
 // by; a fish, a frog, a dragonfly, an orange-peel boat, a wild boar, Surati,
 // the prince, taro leaves and a river leaf answer a touch.
 class Scene02 : public StoryPage {
 public:
-    Scene02();
-    static eng::Scene::Ptr scene();
-    static const StoryPageData& pageData();
-
-    void sIkan();
-    void sKatak();
-    void sCapung();
-    void sKapal();
-    void sBabiHutan();
-    void sSurati();
-    void sRaden();
-    void sDaunTalas();
-    void sDaunSungai();
-
-    void playAnimIkan();
-    void playAnimKatak();
-    void playAnimCapung();
-    void playAnimKapal();
-    void playAnimBabiHutan();
-    void playAnimSurati();
-    void playAnimRaden();
-    void playAnimDaunTalas();
-    void playAnimDaunSungai();
-
-    void bIkanFinish();
-    void bKatakFinish();
-    void bCapungFinish();
-    void bKapalFinish();
-    void bBabiHutanFinish();
-    void bSuratiFinish();
-    void bRadenFinish();
-    void bDaunTalasFinish();
-    void bDaunSungaiFinish();
-
-protected:
-    void playObject(int index) override;
+    KAL_PAGE_MEMBERS(Scene02, SCENE02_OBJECTS)
 };

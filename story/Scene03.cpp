@@ -1,27 +1,32 @@
 #include "story/Scene03.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kLeafA = 2,
-    kLeafE = 6,
-    kLeafG = 8,
-    kRadenLeftShoulder = 10,
-    kRadenHead = 13,
-    kSuratiHair = 19,
-    kSuratiHead = 23,
-    kSnake = 28,
-    kPangolin = 29,
-    kSpider = 30,
-    kWoodpeckerHead = 32,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kLeafA = 3,
+    kLeafE = 7,
+    kLeafG = 9,
+    kRadenLeftShoulder = 11,
+    kRadenHead = 14,
+    kSuratiHair = 20,
+    kSuratiHead = 24,
+    kSnake = 29,
+    kPangolin = 30,
+    kSpider = 31,
+    kWoodpeckerHead = 33,
 };
 
-enum Object { kLabalaba, kTrenggiling, kUlar, kBurung, kPohon, kSurati, kRaden };
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene03, SCENE03_OBJECTS)
+
+namespace {
 
 enum Sheet { kSpiderSheet, kPangolinSheet, kSnakeSheet };
 
@@ -83,16 +88,6 @@ constexpr PagePicture kPictures[] = {
 
 constexpr int kFlips[] = {kLeafE, kLeafG};
 
-constexpr PageObject kObjects[] = {
-    {"Labalaba", {463, 261, 100, 100}},
-    {"Trenggiling", {702, 231, 130, 100}},
-    {"Ular", {}},  // the snake sprite's box, taken by init
-    {"Burung", {465, 536, 100, 100}},
-    {"Pohon", {271, 639, 750, 150}},
-    {"Surati", {285, 202, 100, 250}},
-    {"Raden", {177, 206, 100, 250}},
-};
-
 constexpr StoryPageData kPage{
     .number = 3,
     .track = "sfx/bs2,3,10,11,12",
@@ -124,54 +119,35 @@ constexpr Fall kFalls[] = {{kLeafA, {20, -800}},     {kLeafA + 1, {50, -755}}, {
 
 using Member = void (Scene03::*)();
 
-constexpr Member kAnimations[] = {
-    &Scene03::playAnimLabalaba, &Scene03::playAnimTrenggiling, &Scene03::playAnimUlar, &Scene03::playAnimBurung,
-    &Scene03::playAnimPohon,    &Scene03::playAnimSurati,      &Scene03::playAnimRaden,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
 }  // namespace
 
-Scene03::Scene03() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene03::scene() { return makeScene<Scene03>(); }
-
-const StoryPageData& Scene03::pageData() { return kPage; }
+KAL_PAGE_DEFINE(Scene03, SCENE03_OBJECTS, kPage)
 
 bool Scene03::init() {
     if (!StoryPage::init()) return false;
     // The snake is touched wherever its sheet's frame stands; no frame has
     // run yet, so that is where the table put it.
-    touchRect.at(kUlar) = picture(kSnake)->getBoundingBox();
+    touchRect.at(kUlar) = part(kSnake)->getBoundingBox();
     return true;
 }
-
-void Scene03::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene03::sLabalaba() { playSound(kLabalabaSound); }
-void Scene03::sTrenggiling() { playSound(kTrenggilingSound); }
-void Scene03::sUlar() { playSound(kUlarSound); }
-void Scene03::sBurung() { playSound(kBurungSound); }
-void Scene03::sPohon() { playSound(kTalasSound); }
-void Scene03::sSurati() { playSound(kSuratiSound); }
-void Scene03::sRaden() { playSound(kRajaSound); }
 
 void Scene03::playAnimLabalaba() {
     objectStarted(kLabalaba);
     const auto legs = [this] {
         return repeat(frames({sheetFrame(kSpiderSheet, 1), sheetFrame(kSpiderSheet, 0)}, 0.1), 5);
     };
-    picture(kSpider)->runAction(seq({call([this] { sLabalaba(); }), spawn({legs(), moveBy(1.0, {-100, 0})}),
-                                     delay(0.5), flipX(true), call([this] { sLabalaba(); }),
-                                     spawn({legs(), moveBy(1.0, {100, 0})}), delay(0.5), flipX(false),
-                                     call([this] { bLabalabaFinish(); })}));
+    part(kSpider)->runAction(
+        seq({call([this] { sLabalaba(); }), spawn({legs(), moveBy(1.0, {-100, 0})}), delay(0.5), flipX(true),
+             call([this] { sLabalaba(); }), spawn({legs(), moveBy(1.0, {100, 0})}), delay(0.5), flipX(false),
+             call([this] { bLabalabaFinish(); })}));
 }
 
 void Scene03::playAnimTrenggiling() {
     objectStarted(kTrenggiling);
-    const eng::Vec2 home = kPictures[kPangolin].position;
-    picture(kPangolin)->runAction(
-        seq({spawn({jumpBy(1.0, {-20, 0}, 70, 1), seq({delay(0.6), frames({sheetFrame(kPangolinSheet, 1)}, 0.2)})}),
+    const eng::Vec2 home = partData(kPangolin).position;
+    part(kPangolin)->runAction(
+        seq({spawn({jumpBy(1.0, {-20, 0}, 70, 1),
+                    seq({delay(0.6), frames({sheetFrame(kPangolinSheet, 1)}, 0.2)})}),
              call([this] { sTrenggiling(); }), spawn({moveBy(0.6, {-200, -20}), rotateBy(0.6, -720)}),
              jumpBy(1.2, {-600, -100}, 80, 1), delay(1.0), frames({sheetFrame(kPangolinSheet, 0)}, 0.2),
              fadeOut(0.2), place(home), fadeIn(0.4), call([this] { bTrenggilingFinish(); })}));
@@ -179,7 +155,7 @@ void Scene03::playAnimTrenggiling() {
 
 void Scene03::playAnimUlar() {
     objectStarted(kUlar);
-    picture(kSnake)->runAction(
+    part(kSnake)->runAction(
         seq({call([this] { sUlar(); }),
              repeat(frames({sheetFrame(kSnakeSheet, 1), sheetFrame(kSnakeSheet, 0)}, 0.08), 10),
              call([this] { bUlarFinish(); })}));
@@ -187,9 +163,10 @@ void Scene03::playAnimUlar() {
 
 void Scene03::playAnimBurung() {
     objectStarted(kBurung);
-    picture(kWoodpeckerHead)
-        ->runAction(seq({repeat(seq({rotateBy(0.2, -25), rotateBy(0.12, 25), call([this] { sBurung(); })}), 3),
-                         call([this] { bBurungFinish(); })}));
+    part(kWoodpeckerHead)
+        ->runAction(
+            seq({repeat(seq({rotateBy(0.2, -25), rotateBy(0.12, 25), call([this] { sBurung(); })}), 3),
+                 call([this] { bBurungFinish(); })}));
 }
 
 void Scene03::playAnimPohon() {
@@ -200,34 +177,26 @@ void Scene03::playAnimPohon() {
         steps.push_back(spawn({moveBy(4.0, fall.offset), rotateBy(4.0, 360)}));
         steps.push_back(delay(0.5));
         steps.push_back(fadeOut(0.4));
-        steps.push_back(place(kPictures[fall.row].position));
+        steps.push_back(place(partData(fall.row).position));
         steps.push_back(fadeIn(0.4));
         if (fall.row == kLeafG) steps.push_back(call([this] { bPohonFinish(); }));
-        picture(fall.row)->runAction(eng::Sequence::create(std::move(steps)));
+        part(fall.row)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene03::playAnimSurati() {
     objectStarted(kSurati);
     const auto nod = [] { return seq({moveBy(0.3, {0, -3}), moveBy(0.3, {0, 3})}); };
-    picture(kSuratiHair)->runAction(seq({call([this] { sSurati(); }), nod(),
-                                         repeat(seq({rotateBy(0.5, 5), rotateBy(0.5, -5)}), 2),
-                                         call([this] { bSuratiFinish(); })}));
-    picture(kSuratiHead)->runAction(nod());
+    part(kSuratiHair)
+        ->runAction(seq({call([this] { sSurati(); }), nod(), PageMoves::rocking(5, 0.5, 2),
+                         call([this] { bSuratiFinish(); })}));
+    part(kSuratiHead)->runAction(nod());
 }
 
 void Scene03::playAnimRaden() {
     objectStarted(kRaden);
-    picture(kRadenLeftShoulder)
-        ->runAction(seq({call([this] { sRaden(); }), repeat(seq({rotateBy(0.4, 15), rotateBy(0.4, -15)}), 2),
-                         call([this] { bRadenFinish(); })}));
-    picture(kRadenHead)->runAction(seq({delay(0.4), rotateBy(0.4, 15), rotateBy(0.4, -15)}));
+    part(kRadenLeftShoulder)
+        ->runAction(seq(
+            {call([this] { sRaden(); }), PageMoves::rocking(15, 0.4, 2), call([this] { bRadenFinish(); })}));
+    part(kRadenHead)->runAction(seq({delay(0.4), rotateBy(0.4, 15), rotateBy(0.4, -15)}));
 }
-
-void Scene03::bLabalabaFinish() { objectFinished(kLabalaba); }
-void Scene03::bTrenggilingFinish() { objectFinished(kTrenggiling); }
-void Scene03::bUlarFinish() { objectFinished(kUlar); }
-void Scene03::bBurungFinish() { objectFinished(kBurung); }
-void Scene03::bPohonFinish() { objectFinished(kPohon); }
-void Scene03::bSuratiFinish() { objectFinished(kSurati); }
-void Scene03::bRadenFinish() { objectFinished(kRaden); }

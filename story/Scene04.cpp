@@ -1,36 +1,41 @@
 #include "story/Scene04.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kSpectator2 = 1,
-    kSpectator1 = 2,
-    kSpectator3 = 3,
-    kRadenHead = 6,
-    kRadenHand = 7,
-    kSuratiHand = 8,
-    kSuratiShoulder = 9,
-    kSuratiBody = 10,
-    kFrontWheel = 12,
-    kRearWheel = 13,
-    kFarFrontLegLower = 14,
-    kFarFrontLegUpper = 15,
-    kTail = 16,
-    kNearBackLegLower = 20,
-    kNearBackLegUpper = 21,
-    kHorseHead = 25,
-    kAvocado = 27,
-    kStarFruit = 28,
-    kApple = 29,
-    kGrapes = 30,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kSpectator2 = 2,
+    kSpectator1 = 3,
+    kSpectator3 = 4,
+    kRadenHead = 7,
+    kRadenHand = 8,
+    kSuratiHand = 9,
+    kSuratiShoulder = 10,
+    kSuratiBody = 11,
+    kFrontWheel = 13,
+    kRearWheel = 14,
+    kFarFrontLegLower = 15,
+    kFarFrontLegUpper = 16,
+    kTail = 17,
+    kNearBackLegLower = 21,
+    kNearBackLegUpper = 22,
+    kHorseHead = 26,
+    kAvocado = 28,
+    kStarFruit = 29,
+    kApple = 30,
+    kGrapes = 31,
 };
 
-enum Object { kBuah, kKuda, kRodadepan, kRodaBelakang, kSurati, kRaden, kPenonton1, kPenonton2, kPenonton3 };
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene04, SCENE04_OBJECTS)
+
+namespace {
 
 enum Sheet { kSpectator1Sheet, kSpectator2Sheet };
 
@@ -90,12 +95,6 @@ constexpr PagePicture kPictures[] = {
     {"Scene04/ForegroundScene4.png", {512, 127}},
 };
 
-constexpr PageObject kObjects[] = {
-    {"Buah", {0, 155, 150, 120}},       {"Kuda", {205, 247, 200, 150}},     {"Rodadepan", {559, 168, 120, 120}},
-    {"RodaBelakang", {816, 161, 120, 120}}, {"Surati", {680, 425, 100, 100}}, {"Raden", {786, 425, 120, 150}},
-    {"Penonton1", {309, 403, 100, 100}}, {"Penonton2", {413, 410, 100, 150}}, {"Penonton3", {570, 400, 100, 100}},
-};
-
 constexpr StoryPageData kPage{
     .number = 4,
     .track = "sfx/bs4",
@@ -116,72 +115,46 @@ constexpr StoryPageData kPage{
 
 using Member = void (Scene04::*)();
 
-constexpr Member kAnimations[] = {
-    &Scene04::playAnimBuah,   &Scene04::playAnimKuda,      &Scene04::playAnimRodadepan,
-    &Scene04::playAnimRodaBelakang, &Scene04::playAnimSurati, &Scene04::playAnimRaden,
-    &Scene04::playAnimPenonton1, &Scene04::playAnimPenonton2, &Scene04::playAnimPenonton3,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
-// A hop that lands where it started.
-eng::ActionPtr hop(double seconds, float height) { return jumpBy(seconds, {0, 0}, height, 1); }
-
 }  // namespace
 
-Scene04::Scene04() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene04::scene() { return makeScene<Scene04>(); }
-
-const StoryPageData& Scene04::pageData() { return kPage; }
-
-void Scene04::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene04::sBuah() { playSound(kBuahSound); }
-void Scene04::sKuda() { playSound(kKudaSound); }
-void Scene04::sRodadepan() { playSound(kRoda); }
-void Scene04::sRodaBelakang() { playSound(kRoda); }
-void Scene04::sSurati() { playSound(kSuratiSound); }
-void Scene04::sRaden() { playSound(kRaja); }
-void Scene04::sPenonton1() { playSound(kSiul); }
-void Scene04::sPenonton2() { playSound(kHisteris); }
-void Scene04::sPenonton3() { playSound(kGadis); }
+KAL_PAGE_DEFINE(Scene04, SCENE04_OBJECTS, kPage)
 
 void Scene04::playAnimBuah() {
     objectStarted(kBuah);
-    picture(kAvocado)->runAction(seq({call([this] { sBuah(); }), delay(0), hop(0.8, 50)}));
-    picture(kApple)->runAction(seq({delay(0.1), hop(0.8, 50)}));
-    picture(kStarFruit)->runAction(seq({delay(0.2), hop(0.8, 50)}));
-    picture(kGrapes)->runAction(seq({delay(0.3), hop(0.8, 50), call([this] { bBuahFinish(); })}));
+    part(kAvocado)->runAction(seq({call([this] { sBuah(); }), delay(0), PageMoves::hop(0.8, 50)}));
+    part(kApple)->runAction(seq({delay(0.1), PageMoves::hop(0.8, 50)}));
+    part(kStarFruit)->runAction(seq({delay(0.2), PageMoves::hop(0.8, 50)}));
+    part(kGrapes)->runAction(seq({delay(0.3), PageMoves::hop(0.8, 50), call([this] { bBuahFinish(); })}));
 }
 
 void Scene04::playAnimKuda() {
     objectStarted(kKuda);
     sKuda();
-    picture(kHorseHead)->runAction(seq({delay(2), rotateBy(0.4, -30), rotateBy(0.4, 30)}));
-    picture(kFarFrontLegUpper)
+    part(kHorseHead)->runAction(seq({delay(2), rotateBy(0.4, -30), rotateBy(0.4, 30)}));
+    part(kFarFrontLegUpper)
         ->runAction(seq({delay(1.2), rotateBy(0.35, 40), rotateBy(0.35, -40), delay(0.7), rotateBy(0.35, 40),
                          rotateBy(0.35, -40)}));
     auto kick = [] {
         return seq({spawn({rotateBy(0.35, -60), moveBy(0.35, {-45, 2})}),
                     spawn({rotateBy(0.35, 60), moveBy(0.35, {45, -2})})});
     };
-    picture(kFarFrontLegLower)->runAction(seq({delay(1.2), kick(), delay(0.7), kick()}));
-    picture(kNearBackLegUpper)
+    part(kFarFrontLegLower)->runAction(seq({delay(1.2), kick(), delay(0.7), kick()}));
+    part(kNearBackLegUpper)
         ->runAction(seq({delay(1.2), delay(0.5), rotateBy(0.35, -10), rotateBy(0.35, 10), delay(0.5),
                          rotateBy(0.35, -10), rotateBy(0.35, 10)}));
     auto push = [] {
         return seq({spawn({rotateBy(0.35, 6), moveBy(0.35, {15, 15})}),
                     spawn({rotateBy(0.35, -6), moveBy(0.35, {-15, -15})})});
     };
-    picture(kNearBackLegLower)
-        ->runAction(seq({delay(1.2), delay(0.5), push(), delay(0.5), push(), call([this] { bKudaFinish(); })}));
-    picture(kTail)->runAction(repeat(seq({rotateBy(0.2, 20), rotateBy(0.2, -20)}), 3));
+    part(kNearBackLegLower)->runAction(seq({delay(1.2), delay(0.5), push(), delay(0.5), push(), call([this] {
+                                                bKudaFinish();
+                                            })}));
+    part(kTail)->runAction(PageMoves::rocking(20, 0.2, 3));
 }
 
 void Scene04::turnWheel(int object, int row, Member sound, Member finish) {
     objectStarted(object);
-    picture(row)->runAction(seq({call([this, sound] { (this->*sound)(); }), rotateBy(2, -720), rotateTo(0, 0),
-                                 call([this, finish] { (this->*finish)(); })}));
+    part(row)->runAction(seq({callMember(sound), rotateBy(2, -720), rotateTo(0, 0), callMember(finish)}));
 }
 
 void Scene04::playAnimRodadepan() {
@@ -194,48 +167,42 @@ void Scene04::playAnimRodaBelakang() {
 
 void Scene04::playAnimSurati() {
     objectStarted(kSurati);
-    picture(kSuratiHand)
-        ->runAction(seq({call([this] { sSurati(); }), hop(0.8, -6), rotateBy(0.4, 20), rotateBy(0.4, -20),
-                         rotateBy(0.4, 20), rotateBy(0.4, -20), call([this] { bSuratiFinish(); })}));
-    picture(kSuratiShoulder)->runAction(hop(0.8, -6));
-    picture(kSuratiBody)->runAction(hop(0.8, -6));
+    part(kSuratiHand)
+        ->runAction(
+            seq({call([this] { sSurati(); }), PageMoves::hop(0.8, -6), rotateBy(0.4, 20), rotateBy(0.4, -20),
+                 rotateBy(0.4, 20), rotateBy(0.4, -20), call([this] { bSuratiFinish(); })}));
+    part(kSuratiShoulder)->runAction(PageMoves::hop(0.8, -6));
+    part(kSuratiBody)->runAction(PageMoves::hop(0.8, -6));
 }
 
 void Scene04::playAnimRaden() {
     objectStarted(kRaden);
-    picture(kRadenHead)->runAction(seq({call([this] { sRaden(); }), delay(1.6), moveBy(0.4, {2, -2}),
-                                        moveBy(0.4, {-2, 2}), call([this] { bRadenFinish(); })}));
-    picture(kRadenHand)
+    part(kRadenHead)
+        ->runAction(seq({call([this] { sRaden(); }), delay(1.6), moveBy(0.4, {2, -2}), moveBy(0.4, {-2, 2}),
+                         call([this] { bRadenFinish(); })}));
+    part(kRadenHand)
         ->runAction(seq({rotateBy(0.4, -20), rotateBy(0.4, 20), rotateBy(0.4, -20), rotateBy(0.4, 20)}));
 }
 
 void Scene04::playAnimPenonton1() {
     objectStarted(kPenonton1);
-    picture(kSpectator1)
-        ->runAction(seq({call([this] { sPenonton1(); }), frames({sheetFrame(kSpectator1Sheet, 1)}, 0.15),
-                         delay(0.7), frames({sheetFrame(kSpectator1Sheet, 0)}, 0.15),
-                         call([this] { bPenonton1Finish(); })}));
+    part(kSpectator1)
+        ->runAction(
+            seq({call([this] { sPenonton1(); }), frames({sheetFrame(kSpectator1Sheet, 1)}, 0.15), delay(0.7),
+                 frames({sheetFrame(kSpectator1Sheet, 0)}, 0.15), call([this] { bPenonton1Finish(); })}));
 }
 
 void Scene04::playAnimPenonton2() {
     objectStarted(kPenonton2);
     auto cheer = frames({sheetFrame(kSpectator2Sheet, 1), sheetFrame(kSpectator2Sheet, 0)}, 0.2);
-    picture(kSpectator2)->runAction(seq({call([this] { sPenonton2(); }), repeat(spawn({cheer, hop(0.4, 20)}), 3),
-                                         call([this] { bPenonton2Finish(); })}));
+    part(kSpectator2)
+        ->runAction(seq({call([this] { sPenonton2(); }), repeat(spawn({cheer, PageMoves::hop(0.4, 20)}), 3),
+                         call([this] { bPenonton2Finish(); })}));
 }
 
 void Scene04::playAnimPenonton3() {
     objectStarted(kPenonton3);
-    picture(kSpectator3)->runAction(
-        seq({call([this] { sPenonton3(); }), hop(0.6, 30), hop(0.6, 30), call([this] { bPenonton3Finish(); })}));
+    part(kSpectator3)
+        ->runAction(seq({call([this] { sPenonton3(); }), PageMoves::hop(0.6, 30), PageMoves::hop(0.6, 30),
+                         call([this] { bPenonton3Finish(); })}));
 }
-
-void Scene04::bBuahFinish() { objectFinished(kBuah); }
-void Scene04::bKudaFinish() { objectFinished(kKuda); }
-void Scene04::bRodadepanFinish() { objectFinished(kRodadepan); }
-void Scene04::bRodaBelakangFinish() { objectFinished(kRodaBelakang); }
-void Scene04::bSuratiFinish() { objectFinished(kSurati); }
-void Scene04::bRadenFinish() { objectFinished(kRaden); }
-void Scene04::bPenonton1Finish() { objectFinished(kPenonton1); }
-void Scene04::bPenonton2Finish() { objectFinished(kPenonton2); }
-void Scene04::bPenonton3Finish() { objectFinished(kPenonton3); }

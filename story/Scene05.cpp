@@ -1,16 +1,13 @@
 #include "story/Scene05.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
-namespace {
+KAL_PAGE_OBJECTS(Scene05, SCENE05_OBJECTS)
 
-enum Object {
-    kSurati, kKakakSurati, kPembeliIkan, kIkan, kPembeliNanas, kPenjualnanas, kPenjualIkan, kSalak,
-    kAlpukat, kAnggur, kPisang, kKulbis1, kTerong, kTimun, kLabu, kKulbis2, kPembeliSawi, kPenjualSawi,
-    kTomat, kAyam1, kAyam2, kPenjualAyam,
-};
+namespace {
 
 constexpr const char* kSoundSurati = "sfx/s5Surati";
 constexpr const char* kSoundKakakSurati = "sfx/s5KakakSurati";
@@ -176,27 +173,10 @@ constexpr PagePicture kPictures[] = {
 };
 static_assert(std::size(kPictures) == 128);
 
-constexpr int row(int number) { return number - 1; }
-
-constexpr int kFlips[] = {row(124), row(54), row(105), row(86)};
+constexpr int kFlips[] = {124, 54, 105, 86};
 
 // Re-anchored in this order, after every part is placed.
-constexpr int kAnchorOrder[] = {row(28), row(29), row(32), row(34), row(55), row(42), row(44), row(48), row(49),
-                                row(8),  row(57), row(13), row(16), row(80), row(82), row(83), row(84)};
-
-constexpr PageObject kObjects[] = {
-    {"Surati", {503, 176, 100, 250}},      {"KakakSurati", {283, 216, 100, 200}},
-    {"PembeliIkan", {638, 273, 150, 150}}, {"Ikan", {723, 201, 60, 70}},
-    {"PembeliNanas", {791, 215, 100, 100}}, {"Penjualnanas", {862, 112, 120, 100}},
-    {"PenjualIkan", {894, 243, 100, 160}}, {"Salak", {732, 122, 100, 70}},
-    {"Alpukat", {830, 9, 100, 100}},       {"Anggur", {945, -4, 100, 100}},
-    {"Pisang", {985, 151, 100, 100}},      {"Kulbis1", {362, 73, 100, 100}},
-    {"Terong", {178, 84, 120, 70}},        {"Timun", {303, -10, 100, 80}},
-    {"Labu", {134, 1, 150, 80}},           {"Kulbis2", {158, 161, 100, 50}},
-    {"PembeliSawi", {165, 216, 100, 100}}, {"PenjualSawi", {43, 122, 100, 150}},
-    {"Tomat", {22, 19, 100, 100}},         {"Ayam1", {88, 295, 70, 70}},
-    {"Ayam2", {7, 272, 70, 70}},           {"PenjualAyam", {-15, 349, 100, 100}},
-};
+constexpr int kAnchorOrder[] = {28, 29, 32, 34, 55, 42, 44, 48, 49, 8, 57, 13, 16, 80, 82, 83, 84};
 
 constexpr StoryPageData kPage{
     .number = 5,
@@ -220,130 +200,48 @@ constexpr StoryPageData kPage{
     .anchorOrder = kAnchorOrder,
 };
 
-using Member = void (Scene05::*)();
-
-constexpr Member kAnimations[] = {
-    &Scene05::playAnimSurati,       &Scene05::playAnimKakakSurati, &Scene05::playAnimPembeliIkan,
-    &Scene05::playAnimIkan,         &Scene05::playAnimPembeliNanas, &Scene05::playAnimPenjualnanas,
-    &Scene05::playAnimPenjualIkan,  &Scene05::playAnimSalak,       &Scene05::playAnimAlpukat,
-    &Scene05::playAnimAnggur,       &Scene05::playAnimPisang,      &Scene05::playAnimKulbis1,
-    &Scene05::playAnimTerong,       &Scene05::playAnimTimun,       &Scene05::playAnimLabu,
-    &Scene05::playAnimKulbis2,      &Scene05::playAnimPembeliSawi, &Scene05::playAnimPenjualSawi,
-    &Scene05::playAnimTomat,        &Scene05::playAnimAyam1,       &Scene05::playAnimAyam2,
-    &Scene05::playAnimPenjualAyam,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
-// A hop in place; a negative height dips instead.
-eng::ActionPtr hop(double seconds, float height) { return jumpBy(seconds, {0, 0}, height, 1); }
-
-// Turns by `degrees` and back, `times` times, each way in `half` seconds.
-std::vector<eng::ActionPtr> rock(float degrees, double half, int times) {
-    std::vector<eng::ActionPtr> steps;
-    for (int k = 0; k < times; ++k) {
-        steps.push_back(rotateBy(half, degrees));
-        steps.push_back(rotateBy(half, -degrees));
-    }
-    return steps;
-}
-
-// Rocks during the first half of its hop.
-eng::ActionPtr rockingHop(int) { return spawn({seq({rotateBy(0.25, -40), rotateBy(0.25, 40)}), hop(1.0, 60)}); }
-
-// A sequence of `head`, then `body`, then `tail`.
-eng::ActionPtr chain(std::vector<eng::ActionPtr> head, std::vector<eng::ActionPtr> body,
-                     std::vector<eng::ActionPtr> tail = {}) {
-    head.insert(head.end(), body.begin(), body.end());
-    head.insert(head.end(), tail.begin(), tail.end());
-    return eng::Sequence::create(std::move(head));
-}
-
 }  // namespace
 
-Scene05::Scene05() : StoryPage(kPage) {}
+KAL_PAGE_DEFINE(Scene05, SCENE05_OBJECTS, kPage)
 
-eng::Scene::Ptr Scene05::scene() { return makeScene<Scene05>(); }
-
-const StoryPageData& Scene05::pageData() { return kPage; }
-
-void Scene05::playObject(int index) { runMember(this, kAnimations, index); }
-
-eng::ActionPtr Scene05::callMember(Member m) {
-    return call([this, m] { (this->*m)(); });
-}
-
-void Scene05::staggered(std::initializer_list<int> parts, double first, double gap,
-                        const std::function<eng::ActionPtr(int)>& steps, Member finish, Member opening) {
-    int k = 0;
-    for (int number : parts) {
-        std::vector<eng::ActionPtr> seqSteps;
-        if (k == 0 && opening) seqSteps.push_back(callMember(opening));
-        seqSteps.push_back(delay(first + gap * k));
-        seqSteps.push_back(steps(k));
-        if (k + 1 == static_cast<int>(parts.size())) seqSteps.push_back(callMember(finish));
-        part(number)->runAction(eng::Sequence::create(std::move(seqSteps)));
-        ++k;
-    }
-}
-
-void Scene05::sSurati() { playSound(kSoundSurati); }
-void Scene05::sKakakSurati() { playSound(kSoundKakakSurati); }
-void Scene05::sPembeliIkan() { playSound(kSoundPembeliIkan); }
-void Scene05::sIkan() { playSound(kSoundIkan); }
-void Scene05::sPembeliNanas() { playSound(kSoundIbuBeliNanas); }
-void Scene05::sPenjualnanas() { playSound(kSoundPenjualNanas); }
-void Scene05::sPenjualIkan() { playSound(kSoundPenjualIkan); }
-void Scene05::sSalak() { playSound(kSoundSalak); }
 void Scene05::sSalak2() { playSound(kSoundSalak2); }
-void Scene05::sAlpukat() { playSound(kSoundAlpukat); }
-void Scene05::sAnggur() { playSound(kSoundBuah); }
-void Scene05::sPisang() { playSound(kSoundPisang); }
-void Scene05::sKulbis1() { playSound(kSoundSawiPutih); }
-void Scene05::sTerong() { playSound(kSoundKulbis); }
-void Scene05::sTimun() { playSound(kSoundKulbis); }
-void Scene05::sLabu() { playSound(kSoundLabu); }
-void Scene05::sKulbis2() { playSound(kSoundTerong); }
-void Scene05::sPembeliSawi() { playSound(kSoundIbuBeliSayur); }
-void Scene05::sPenjualSawi() { playSound(kSoundIbuJualSayur); }
-void Scene05::sTomat() { playSound(kSoundTomat); }
-void Scene05::sAyam1() { playSound(kSoundAyam1); }
-void Scene05::sAyam2() { playSound(kSoundAyam2); }
-void Scene05::sPenjualAyam() { playSound(kSoundJagalAyam); }
 
 void Scene05::playAnimSurati() {
     objectStarted(kSurati);
-    part(80)->runAction(
-        chain({callMember(&Scene05::sSurati)}, rock(-20, 0.4, 2), {callMember(&Scene05::bSuratiFinish)}));
+    part(80)->runAction(PageMoves::chain({callMember(&Scene05::sSurati)}, PageMoves::rock(-20, 0.4, 2),
+                                         {callMember(&Scene05::bSuratiFinish)}));
     part(83)->runAction(
         seq({moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7}), moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7})}));
-    part(84)->runAction(chain({delay(0.6)}, rock(-20, 0.4, 1)));
+    part(84)->runAction(PageMoves::chain({delay(0.6)}, PageMoves::rock(-20, 0.4, 1)));
 }
 
 void Scene05::playAnimKakakSurati() {
     objectStarted(kKakakSurati);
-    part(32)->runAction(
-        chain({callMember(&Scene05::sKakakSurati)}, rock(-10, 0.3, 2), {callMember(&Scene05::bKakakSuratiFinish)}));
+    part(32)->runAction(PageMoves::chain({callMember(&Scene05::sKakakSurati)}, PageMoves::rock(-10, 0.3, 2),
+                                         {callMember(&Scene05::bKakakSuratiFinish)}));
     part(34)->runAction(seq({moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4}), moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4})}));
 }
 
 void Scene05::playAnimPembeliIkan() {
     objectStarted(kPembeliIkan);
-    part(43)->runAction(chain({callMember(&Scene05::sPembeliIkan), delay(1.6)}, rock(10, 0.25, 2),
-                              {callMember(&Scene05::bPembeliIkanFinish)}));
-    part(44)->runAction(chain({}, rock(-20, 0.8, 1)));
+    part(43)->runAction(PageMoves::chain({callMember(&Scene05::sPembeliIkan), delay(1.6)},
+                                         PageMoves::rock(10, 0.25, 2),
+                                         {callMember(&Scene05::bPembeliIkanFinish)}));
+    part(44)->runAction(PageMoves::chain({}, PageMoves::rock(-20, 0.8, 1)));
 }
 
 void Scene05::playAnimIkan() {
     objectStarted(kIkan);
     sIkan();
-    staggered({19, 20, 21, 22, 23, 24}, 0, 0.1, [](int) { return chain({}, rock(10, 0.2, 2)); },
-              &Scene05::bIkanFinish);
+    staggered(
+        {19, 20, 21, 22, 23, 24}, 0, 0.1,
+        [](int) { return PageMoves::chain({}, PageMoves::rock(10, 0.2, 2)); }, &Scene05::bIkanFinish);
 }
 
 void Scene05::playAnimPembeliNanas() {
     objectStarted(kPembeliNanas);
-    part(29)->runAction(
-        chain({callMember(&Scene05::sPembeliNanas)}, rock(20, 0.2, 2), {callMember(&Scene05::bPembeliNanasFinish)}));
+    part(29)->runAction(PageMoves::chain({callMember(&Scene05::sPembeliNanas)}, PageMoves::rock(20, 0.2, 2),
+                                         {callMember(&Scene05::bPembeliNanasFinish)}));
 }
 
 void Scene05::playAnimPenjualnanas() {
@@ -359,9 +257,10 @@ void Scene05::playAnimPenjualnanas() {
 
 void Scene05::playAnimPenjualIkan() {
     objectStarted(kPenjualIkan);
-    part(15)->runAction(chain({callMember(&Scene05::sPenjualIkan), delay(1.2)}, rock(-20, 0.3, 1),
-                              {callMember(&Scene05::bPenjualIkanFinish)}));
-    part(16)->runAction(chain({}, rock(20, 0.3, 2)));
+    part(15)->runAction(PageMoves::chain({callMember(&Scene05::sPenjualIkan), delay(1.2)},
+                                         PageMoves::rock(-20, 0.3, 1),
+                                         {callMember(&Scene05::bPenjualIkanFinish)}));
+    part(16)->runAction(PageMoves::chain({}, PageMoves::rock(20, 0.3, 2)));
 }
 
 void Scene05::playAnimSalak() {
@@ -375,7 +274,7 @@ void Scene05::playAnimSalak() {
         if (k == 0) steps.push_back(callMember(&Scene05::sSalak));
         steps.push_back(delay(0.1 * k));
         if (number == 67) steps.push_back(callMember(&Scene05::sSalak2));
-        steps.push_back(hop(0.8, 50));
+        steps.push_back(PageMoves::hop(0.8, 50));
         if (k == kLast) steps.push_back(callMember(&Scene05::bSalakFinish));
         part(number)->runAction(eng::Sequence::create(std::move(steps)));
     }
@@ -384,14 +283,16 @@ void Scene05::playAnimSalak() {
 void Scene05::playAnimAlpukat() {
     objectStarted(kAlpukat);
     sAlpukat();
-    staggered({117, 118, 119, 120, 121, 122, 123, 124}, 0, 0.1, [](int) { return hop(0.8, 50); },
-              &Scene05::bAlpukatFinish);
+    staggered(
+        {117, 118, 119, 120, 121, 122, 123, 124}, 0, 0.1, [](int) { return PageMoves::hop(0.8, 50); },
+        &Scene05::bAlpukatFinish);
 }
 
 void Scene05::playAnimAnggur() {
     objectStarted(kAnggur);
     sAnggur();
-    staggered({114, 115, 116}, 0, 0.1, [](int) { return hop(0.8, 60); }, &Scene05::bAnggurFinish);
+    staggered(
+        {114, 115, 116}, 0, 0.1, [](int) { return PageMoves::hop(0.8, 60); }, &Scene05::bAnggurFinish);
 }
 
 void Scene05::playAnimPisang() {
@@ -407,20 +308,28 @@ void Scene05::playAnimKulbis1() {
     objectStarted(kKulbis1);
     sKulbis1();
     // The two cabbages roll opposite ways while they hop.
-    staggered({53, 54}, 0, 0.3, [](int k) { return spawn({rotateBy(1.0, k == 0 ? 360 : -360), hop(1.0, 60)}); },
-              &Scene05::bKulbis1Finish);
+    staggered(
+        {53, 54}, 0, 0.3,
+        [](int k) {
+            return spawn({rotateBy(1.0, k == 0 ? 360 : -360), PageMoves::hop(1.0, 60)});
+        },
+        &Scene05::bKulbis1Finish);
 }
 
 void Scene05::playAnimTerong() {
     objectStarted(kTerong);
     sTerong();
-    staggered({85, 86, 87, 88, 89, 90, 91}, 0, 0.1, rockingHop, &Scene05::bTerongFinish);
+    staggered(
+        {85, 86, 87, 88, 89, 90, 91}, 0, 0.1, [](int) { return PageMoves::rockingHop(); },
+        &Scene05::bTerongFinish);
 }
 
 void Scene05::playAnimTimun() {
     objectStarted(kTimun);
     sTimun();
-    staggered({107, 108, 109, 110, 111}, 0, 0.1, rockingHop, &Scene05::bTimunFinish);
+    staggered(
+        {107, 108, 109, 110, 111}, 0, 0.1, [](int) { return PageMoves::rockingHop(); },
+        &Scene05::bTimunFinish);
 }
 
 void Scene05::playAnimLabu() {
@@ -457,36 +366,41 @@ void Scene05::playAnimPembeliSawi() {
     objectStarted(kPembeliSawi);
     sPembeliSawi();
     // The head dips deeper than the rest of her.
-    for (int number : {45, 46, 47, 48}) part(number)->runAction(hop(0.8, number == 46 ? -15 : -10));
-    part(49)->runAction(seq({hop(0.8, -10), callMember(&Scene05::bPembeliSawiFinish)}));
+    for (int number : {45, 46, 47, 48})
+        part(number)->runAction(PageMoves::hop(0.8, number == 46 ? -15 : -10));
+    part(49)->runAction(seq({PageMoves::hop(0.8, -10), callMember(&Scene05::bPembeliSawiFinish)}));
 }
 
 void Scene05::playAnimPenjualSawi() {
     objectStarted(kPenjualSawi);
     sPenjualSawi();
-    part(55)->runAction(chain({}, rock(20, 0.2, 2), {callMember(&Scene05::bPenjualSawiFinish)}));
+    part(55)->runAction(
+        PageMoves::chain({}, PageMoves::rock(20, 0.2, 2), {callMember(&Scene05::bPenjualSawiFinish)}));
 }
 
 void Scene05::playAnimTomat() {
     objectStarted(kTomat);
     sTomat();
     // Each turns the other way from the one before, the first clockwise.
-    staggered({93, 94, 95, 96, 97, 98, 99, 100, 101}, 0, 0.1,
-              [](int k) { return spawn({rotateBy(1.0, k % 2 == 0 ? 360 : -360), hop(1.0, 60)}); },
-              &Scene05::bTomatFinish);
+    staggered(
+        {93, 94, 95, 96, 97, 98, 99, 100, 101}, 0, 0.1,
+        [](int k) {
+            return spawn({rotateBy(1.0, k % 2 == 0 ? 360 : -360), PageMoves::hop(1.0, 60)});
+        },
+        &Scene05::bTomatFinish);
 }
 
 void Scene05::playAnimAyam1() {
     objectStarted(kAyam1);
-    part(11)->runAction(
-        seq({hop(1.0, 60), callMember(&Scene05::sAyam1), hop(0.4, 20), callMember(&Scene05::bAyam1Finish)}));
-    part(10)->runAction(hop(1.0, 60));
+    part(11)->runAction(seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam1), PageMoves::hop(0.4, 20),
+                             callMember(&Scene05::bAyam1Finish)}));
+    part(10)->runAction(PageMoves::hop(1.0, 60));
 }
 
 void Scene05::playAnimAyam2() {
     objectStarted(kAyam2);
-    part(12)->runAction(
-        seq({hop(1.0, 60), callMember(&Scene05::sAyam2), hop(0.4, 20), callMember(&Scene05::bAyam2Finish)}));
+    part(12)->runAction(seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam2), PageMoves::hop(0.4, 20),
+                             callMember(&Scene05::bAyam2Finish)}));
 }
 
 void Scene05::playAnimPenjualAyam() {
@@ -499,26 +413,3 @@ void Scene05::playAnimPenjualAyam() {
     steps.push_back(callMember(&Scene05::bPenjualAyamFinish));
     part(8)->runAction(eng::Sequence::create(std::move(steps)));
 }
-
-void Scene05::bSuratiFinish() { objectFinished(kSurati); }
-void Scene05::bKakakSuratiFinish() { objectFinished(kKakakSurati); }
-void Scene05::bPembeliIkanFinish() { objectFinished(kPembeliIkan); }
-void Scene05::bIkanFinish() { objectFinished(kIkan); }
-void Scene05::bPembeliNanasFinish() { objectFinished(kPembeliNanas); }
-void Scene05::bPenjualnanasFinish() { objectFinished(kPenjualnanas); }
-void Scene05::bPenjualIkanFinish() { objectFinished(kPenjualIkan); }
-void Scene05::bSalakFinish() { objectFinished(kSalak); }
-void Scene05::bAlpukatFinish() { objectFinished(kAlpukat); }
-void Scene05::bAnggurFinish() { objectFinished(kAnggur); }
-void Scene05::bPisangFinish() { objectFinished(kPisang); }
-void Scene05::bKulbis1Finish() { objectFinished(kKulbis1); }
-void Scene05::bTerongFinish() { objectFinished(kTerong); }
-void Scene05::bTimunFinish() { objectFinished(kTimun); }
-void Scene05::bLabuFinish() { objectFinished(kLabu); }
-void Scene05::bKulbis2Finish() { objectFinished(kKulbis2); }
-void Scene05::bPembeliSawiFinish() { objectFinished(kPembeliSawi); }
-void Scene05::bPenjualSawiFinish() { objectFinished(kPenjualSawi); }
-void Scene05::bTomatFinish() { objectFinished(kTomat); }
-void Scene05::bAyam1Finish() { objectFinished(kAyam1); }
-void Scene05::bAyam2Finish() { objectFinished(kAyam2); }
-void Scene05::bPenjualAyamFinish() { objectFinished(kPenjualAyam); }

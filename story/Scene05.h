@@ -1,98 +1,38 @@
 #pragma once
-#include <functional>
-#include <initializer_list>
-
+#include "story/PageObjects.h"
 #include "story/StoryPage.h"
+
+// The page's objects in touch order: name, sound, touch rectangle (x, y, w, h).
+#define SCENE05_OBJECTS(X)                                  \
+    X(Surati, kSoundSurati, 503, 176, 100, 250)             \
+    X(KakakSurati, kSoundKakakSurati, 283, 216, 100, 200)   \
+    X(PembeliIkan, kSoundPembeliIkan, 638, 273, 150, 150)   \
+    X(Ikan, kSoundIkan, 723, 201, 60, 70)                   \
+    X(PembeliNanas, kSoundIbuBeliNanas, 791, 215, 100, 100) \
+    X(Penjualnanas, kSoundPenjualNanas, 862, 112, 120, 100) \
+    X(PenjualIkan, kSoundPenjualIkan, 894, 243, 100, 160)   \
+    X(Salak, kSoundSalak, 732, 122, 100, 70)                \
+    X(Alpukat, kSoundAlpukat, 830, 9, 100, 100)             \
+    X(Anggur, kSoundBuah, 945, -4, 100, 100)                \
+    X(Pisang, kSoundPisang, 985, 151, 100, 100)             \
+    X(Kulbis1, kSoundSawiPutih, 362, 73, 100, 100)          \
+    X(Terong, kSoundKulbis, 178, 84, 120, 70)               \
+    X(Timun, kSoundKulbis, 303, -10, 100, 80)               \
+    X(Labu, kSoundLabu, 134, 1, 150, 80)                    \
+    X(Kulbis2, kSoundTerong, 158, 161, 100, 50)             \
+    X(PembeliSawi, kSoundIbuBeliSayur, 165, 216, 100, 100)  \
+    X(PenjualSawi, kSoundIbuJualSayur, 43, 122, 100, 150)   \
+    X(Tomat, kSoundTomat, 22, 19, 100, 100)                 \
+    X(Ayam1, kSoundAyam1, 88, 295, 70, 70)                  \
+    X(Ayam2, kSoundAyam2, 7, 272, 70, 70)                   \
+    X(PenjualAyam, kSoundJagalAyam, -15, 349, 100, 100)
 
 // Page five: the market where Surati, out on her own, meets her elder
 // brother Rupaksa, among sellers and buyers of fish, chicken, fruit and
 // vegetables.
 class Scene05 : public StoryPage {
 public:
-    Scene05();
-    static eng::Scene::Ptr scene();
-    static const StoryPageData& pageData();
+    KAL_PAGE_MEMBERS(Scene05, SCENE05_OBJECTS)
 
-    void sSurati();
-    void sKakakSurati();
-    void sPembeliIkan();
-    void sIkan();
-    void sPembeliNanas();
-    void sPenjualnanas();
-    void sPenjualIkan();
-    void sSalak();
     void sSalak2();
-    void sAlpukat();
-    void sAnggur();
-    void sPisang();
-    void sKulbis1();
-    void sTerong();
-    void sTimun();
-    void sLabu();
-    void sKulbis2();
-    void sPembeliSawi();
-    void sPenjualSawi();
-    void sTomat();
-    void sAyam1();
-    void sAyam2();
-    void sPenjualAyam();
-
-    void playAnimSurati();
-    void playAnimKakakSurati();
-    void playAnimPembeliIkan();
-    void playAnimIkan();
-    void playAnimPembeliNanas();
-    void playAnimPenjualnanas();
-    void playAnimPenjualIkan();
-    void playAnimSalak();
-    void playAnimAlpukat();
-    void playAnimAnggur();
-    void playAnimPisang();
-    void playAnimKulbis1();
-    void playAnimTerong();
-    void playAnimTimun();
-    void playAnimLabu();
-    void playAnimKulbis2();
-    void playAnimPembeliSawi();
-    void playAnimPenjualSawi();
-    void playAnimTomat();
-    void playAnimAyam1();
-    void playAnimAyam2();
-    void playAnimPenjualAyam();
-
-    void bSuratiFinish();
-    void bKakakSuratiFinish();
-    void bPembeliIkanFinish();
-    void bIkanFinish();
-    void bPembeliNanasFinish();
-    void bPenjualnanasFinish();
-    void bPenjualIkanFinish();
-    void bSalakFinish();
-    void bAlpukatFinish();
-    void bAnggurFinish();
-    void bPisangFinish();
-    void bKulbis1Finish();
-    void bTerongFinish();
-    void bTimunFinish();
-    void bLabuFinish();
-    void bKulbis2Finish();
-    void bPembeliSawiFinish();
-    void bPenjualSawiFinish();
-    void bTomatFinish();
-    void bAyam1Finish();
-    void bAyam2Finish();
-    void bPenjualAyamFinish();
-
-protected:
-    void playObject(int index) override;
-
-private:
-    using Member = void (Scene05::*)();
-    // Picture parts by their number in the page's table, from 1.
-    eng::Sprite::Ptr& part(int number) { return picture(number - 1); }
-    eng::ActionPtr callMember(Member m);
-    // Parts that each run steps(k) after a delay of first + k * gap; the
-    // first sequence opens with `opening`, the last ends in `finish`.
-    void staggered(std::initializer_list<int> parts, double first, double gap,
-                   const std::function<eng::ActionPtr(int)>& steps, Member finish, Member opening = nullptr);
 };

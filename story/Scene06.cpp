@@ -1,39 +1,41 @@
 #include "story/Scene06.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kNewcomer1 = 1,
-    kNewcomer2 = 2,
-    kMonkey = 3,
-    kDuku = 4,
-    kBrotherLeftShoulder = 6,
-    kBrotherLeftHand = 10,
-    kBrotherRightHand = 11,
-    kFish1 = 14,
-    kRabbit = 20,
-    kKulbis1 = 22,
-    kFishBuyerHand = 30,
-    kPineappleBuyerLeftHand = 35,
-    kRambutans = 38,
-    kSalakFruit = 40,
-    kCabbage1 = 41,
-    kCabbage2 = 42,
-    kSuratiRightShoulder = 43,
-    kSuratiLeftHand = 47,
-    kEggplant1 = 48,
-    kPumpkins = 56,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kNewcomer1 = 2,
+    kNewcomer2 = 3,
+    kMonkey = 4,
+    kDuku = 5,
+    kBrotherLeftShoulder = 7,
+    kBrotherLeftHand = 11,
+    kBrotherRightHand = 12,
+    kFish1 = 15,
+    kRabbit = 21,
+    kKulbis1 = 23,
+    kFishBuyerHand = 31,
+    kPineappleBuyerLeftHand = 36,
+    kRambutans = 39,
+    kSalakFruit = 41,
+    kCabbage1 = 42,
+    kCabbage2 = 43,
+    kSuratiRightShoulder = 44,
+    kSuratiLeftHand = 48,
+    kEggplant1 = 49,
+    kPumpkins = 57,
 };
 
-enum Object {
-    kSurati, kKakakSurati, kMonyet, kOrangDatang, kKelinci, kPembeliSawi, kTerong,
-    kLabu, kKulbis, kPembeliIkan, kIkan, kPembeliNanas, kRambutan, kSalak,
-};
+}  // namespace
+
+KAL_PAGE_OBJECTS(Scene06, SCENE06_OBJECTS)
+
+namespace {
 
 enum Sheet { kRambutanSheet, kSalakSheet };
 
@@ -133,16 +135,6 @@ constexpr PagePicture kPictures[] = {
     {"Scene06/ForegroundBuahScene6.png", {965, 52}},
 };
 
-constexpr PageObject kObjects[] = {
-    {"Surati", {520, 241, 100, 300}},       {"KakakSurati", {201, 241, 120, 300}},
-    {"Monyet", {74, 551, 150, 100}},        {"OrangDatang", {387, 298, 100, 100}},
-    {"Kelinci", {649, 311, 70, 70}},        {"PembeliSawi", {10, 168, 120, 120}},
-    {"Terong", {96, 83, 100, 80}},          {"Labu", {8, -18, 150, 100}},
-    {"Kulbis", {297, 87, 150, 100}},        {"PembeliIkan", {737, 374, 120, 200}},
-    {"Ikan", {800, 298, 70, 70}},           {"PembeliNanas", {891, 218, 100, 200}},
-    {"Rambutan", {663, 30, 150, 150}},      {"Salak", {818, 136, 180, 80}},
-};
-
 constexpr StoryPageData kPage{
     .number = 6,
     .track = "sfx/bs5,6",
@@ -164,41 +156,9 @@ constexpr StoryPageData kPage{
 
 using Member = void (Scene06::*)();
 
-constexpr Member kAnimations[] = {
-    &Scene06::playAnimSurati,      &Scene06::playAnimKakakSurati, &Scene06::playAnimMonyet,
-    &Scene06::playAnimOrangDatang, &Scene06::playAnimKelinci,     &Scene06::playAnimPembeliSawi,
-    &Scene06::playAnimTerong,      &Scene06::playAnimLabu,        &Scene06::playAnimKulbis,
-    &Scene06::playAnimPembeliIkan, &Scene06::playAnimIkan,        &Scene06::playAnimPembeliNanas,
-    &Scene06::playAnimRambutan,    &Scene06::playAnimSalak,
-};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
-eng::ActionPtr hop(double seconds, eng::Vec2 offset, float height) { return jumpBy(seconds, offset, height, 1); }
-
 }  // namespace
 
-Scene06::Scene06() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene06::scene() { return makeScene<Scene06>(); }
-
-const StoryPageData& Scene06::pageData() { return kPage; }
-
-void Scene06::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene06::sSurati() { playSound(kSuratiSound); }
-void Scene06::sKakakSurati() { playSound(kKakakSuratiSound); }
-void Scene06::sMonyet() { playSound(kMonyetSound); }
-void Scene06::sOrangDatang() { playSound(kOrangDatangSound); }
-void Scene06::sKelinci() { playSound(kKelinciSound); }
-void Scene06::sPembeliSawi() { playSound(kSawiPutih); }
-void Scene06::sTerong() { playSound(kTerongSound); }
-void Scene06::sLabu() { playSound(kLabuSound); }
-void Scene06::sKulbis() { playSound(kKulbisSound); }
-void Scene06::sPembeliIkan() { playSound(kIbuBeliSayur); }
-void Scene06::sIkan() { playSound(kIkanSound); }
-void Scene06::sPembeliNanas() { playSound(kIbuBeliNanas); }
-void Scene06::sRambutan() { playSound(kRambutanSound); }
-void Scene06::sSalak() { playSound(kSalakSound); }
+KAL_PAGE_DEFINE(Scene06, SCENE06_OBJECTS, kPage)
 
 void Scene06::playAnimSurati() {
     objectStarted(kSurati);
@@ -206,33 +166,35 @@ void Scene06::playAnimSurati() {
     for (int row = kSuratiRightShoulder; row <= kSuratiLeftHand; ++row) {
         std::vector<eng::ActionPtr> steps;
         if (row == kSuratiRightShoulder) steps.push_back(call([this] { sSurati(); }));
-        steps.push_back(hop(0.5, {12, 0}, 6));
+        steps.push_back(PageMoves::hop(0.5, {12, 0}, 6));
         steps.push_back(delay(1.2));
-        steps.push_back(hop(0.5, {-12, 0}, 6));
+        steps.push_back(PageMoves::hop(0.5, {-12, 0}, 6));
         if (row == kSuratiLeftHand) steps.push_back(call([this] { bSuratiFinish(); }));
-        picture(row)->runAction(eng::Sequence::create(std::move(steps)));
+        part(row)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene06::playAnimKakakSurati() {
     objectStarted(kKakakSurati);
-    picture(kBrotherLeftShoulder)
-        ->runAction(seq({call([this] { sKakakSurati(); }), delay(1.2), rotateBy(0.4, -6), delay(1.2),
-                         rotateBy(0.4, 6)}));
-    picture(kBrotherLeftHand)
+    part(kBrotherLeftShoulder)
+        ->runAction(seq(
+            {call([this] { sKakakSurati(); }), delay(1.2), rotateBy(0.4, -6), delay(1.2), rotateBy(0.4, 6)}));
+    part(kBrotherLeftHand)
         ->runAction(seq({delay(1.2), spawn({moveBy(0.4, {8, 5}), rotateBy(0.4, 20)}), delay(1.2),
-                         spawn({moveBy(0.4, {-8, -5}), rotateBy(0.4, -20)}), call([this] { bKakakSuratiFinish(); })}));
-    picture(kBrotherRightHand)
-        ->runAction(seq({rotateBy(0.4, 20), rotateBy(0.4, -20), rotateBy(0.4, 20), delay(2), rotateBy(0.4, -20)}));
+                         spawn({moveBy(0.4, {-8, -5}), rotateBy(0.4, -20)}),
+                         call([this] { bKakakSuratiFinish(); })}));
+    part(kBrotherRightHand)
+        ->runAction(
+            seq({rotateBy(0.4, 20), rotateBy(0.4, -20), rotateBy(0.4, 20), delay(2), rotateBy(0.4, -20)}));
 }
 
 void Scene06::playAnimMonyet() {
     objectStarted(kMonyet);
-    picture(kMonkey)->runAction(seq({call([this] { sMonyet(); }), hop(2.5, {970, 0}, 60), delay(0.5), fadeOut(0.4),
-                                     place(kMonkeyPlace), fadeIn(0.4)}));
-    picture(kDuku)->runAction(seq({delay(0.05), spawn({hop(2.5, {970, 0}, 60), rotateBy(0.3, 40)}), delay(0.5),
-                                   fadeOut(0.35), rotateBy(0, -40), place(kDukuPlace), fadeIn(0.4),
-                                   call([this] { bMonyetFinish(); })}));
+    part(kMonkey)->runAction(seq({call([this] { sMonyet(); }), PageMoves::hop(2.5, {970, 0}, 60), delay(0.5),
+                                  fadeOut(0.4), place(kMonkeyPlace), fadeIn(0.4)}));
+    part(kDuku)->runAction(seq({delay(0.05), spawn({PageMoves::hop(2.5, {970, 0}, 60), rotateBy(0.3, 40)}),
+                                delay(0.5), fadeOut(0.35), rotateBy(0, -40), place(kDukuPlace), fadeIn(0.4),
+                                call([this] { bMonyetFinish(); })}));
 }
 
 void Scene06::playAnimOrangDatang() {
@@ -248,7 +210,7 @@ void Scene06::playAnimOrangDatang() {
         steps.push_back(delay(1));
         steps.push_back(moveBy(0.4, {0, -25}));
         if (row == kNewcomer2) steps.push_back(call([this] { bOrangDatangFinish(); }));
-        picture(row)->runAction(eng::Sequence::create(std::move(steps)));
+        part(row)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
@@ -259,23 +221,21 @@ void Scene06::playAnimKelinci() {
     std::vector<eng::ActionPtr> steps;
     for (std::size_t k = 0; k < std::size(hops); ++k) {
         if (k == 4) steps.push_back(flipX(true));
-        steps.push_back(hop(0.6, hops[k], 20));
+        steps.push_back(PageMoves::hop(0.6, hops[k], 20));
         steps.push_back(call([this] { sKelinci(); }));
         steps.push_back(delay(0.3));
     }
     steps.push_back(flipX(false));
     steps.push_back(call([this] { bKelinciFinish(); }));
-    picture(kRabbit)->runAction(eng::Sequence::create(std::move(steps)));
+    part(kRabbit)->runAction(eng::Sequence::create(std::move(steps)));
 }
 
 void Scene06::playAnimPembeliSawi() {
     objectStarted(kPembeliSawi);
     sPembeliSawi();
-    auto rock = [] {
-        return spawn({seq({rotateBy(0.25, -40), rotateBy(0.25, 40)}), hop(1, {0, 0}, 60)});
-    };
-    picture(kCabbage1)->runAction(seq({delay(0), rock()}));
-    picture(kCabbage2)->runAction(seq({delay(0.2), rock(), call([this] { bPembeliSawiFinish(); })}));
+    part(kCabbage1)->runAction(seq({delay(0), PageMoves::rockingHop()}));
+    part(kCabbage2)->runAction(
+        seq({delay(0.2), PageMoves::rockingHop(), call([this] { bPembeliSawiFinish(); })}));
 }
 
 void Scene06::playAnimTerong() {
@@ -284,34 +244,35 @@ void Scene06::playAnimTerong() {
         std::vector<eng::ActionPtr> steps;
         if (k == 0) steps.push_back(call([this] { sTerong(); }));
         steps.push_back(delay(k * 0.1));
-        steps.push_back(hop(1.2, {100, 100}, 50));
+        steps.push_back(PageMoves::hop(1.2, {100, 100}, 50));
         steps.push_back(delay(0.8));
         if (k == 0) steps.push_back(call([this] { sTerong(); }));
-        steps.push_back(hop(1.2, {-100, -100}, 50));
+        steps.push_back(PageMoves::hop(1.2, {-100, -100}, 50));
         if (k == 6) steps.push_back(call([this] { bTerongFinish(); }));
-        picture(kEggplant1 + k)->runAction(eng::Sequence::create(std::move(steps)));
+        part(kEggplant1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene06::playAnimLabu() {
     objectStarted(kLabu);
     sLabu();
-    picture(kPumpkins)->runAction(seq({hop(0.6, {0, 0}, -20), call([this] { bLabuFinish(); })}));
+    part(kPumpkins)->runAction(seq({PageMoves::hop(0.6, {0, 0}, -20), call([this] { bLabuFinish(); })}));
 }
 
 void Scene06::playAnimKulbis() {
     sKulbis();
     objectStarted(kKulbis);
     for (int k = 0; k < 5; ++k) {
-        std::vector<eng::ActionPtr> steps{delay(k * 0.1), spawn({rotateBy(1, 360), hop(1, {0, 0}, 60)})};
+        std::vector<eng::ActionPtr> steps{delay(k * 0.1),
+                                          spawn({rotateBy(1, 360), PageMoves::hop(1, {0, 0}, 60)})};
         if (k == 4) steps.push_back(call([this] { bKulbisFinish(); }));
-        picture(kKulbis1 + k)->runAction(eng::Sequence::create(std::move(steps)));
+        part(kKulbis1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene06::playAnimPembeliIkan() {
     objectStarted(kPembeliIkan);
-    picture(kFishBuyerHand)
+    part(kFishBuyerHand)
         ->runAction(seq({call([this] { sPembeliIkan(); }), rotateBy(0.2, -20), delay(1), rotateBy(0.2, 20),
                          call([this] { bPembeliIkanFinish(); })}));
 }
@@ -323,22 +284,22 @@ void Scene06::playAnimIkan() {
         std::vector<eng::ActionPtr> steps{delay(k * 0.1), rotateBy(0.2, 10), rotateBy(0.2, -10), rotateBy(0.2, 10),
                                           rotateBy(0.2, -10)};
         if (k == 5) steps.push_back(call([this] { bIkanFinish(); }));
-        picture(kFish1 + k)->runAction(eng::Sequence::create(std::move(steps)));
+        part(kFish1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene06::playAnimPembeliNanas() {
     objectStarted(kPembeliNanas);
-    picture(kPineappleBuyerLeftHand)
-        ->runAction(seq({call([this] { sPembeliNanas(); }), rotateBy(0.2, 20), rotateBy(0.2, -20), rotateBy(0.2, 20),
-                         rotateBy(0.2, -20), call([this] { bPembeliNanasFinish(); })}));
+    part(kPineappleBuyerLeftHand)
+        ->runAction(seq({call([this] { sPembeliNanas(); }), rotateBy(0.2, 20), rotateBy(0.2, -20),
+                         rotateBy(0.2, 20), rotateBy(0.2, -20), call([this] { bPembeliNanasFinish(); })}));
 }
 
 void Scene06::hopFruit(int object, int row, int sheet, Member sound, Member finish) {
     objectStarted(object);
-    picture(row)->runAction(seq({call([this, sound] { (this->*sound)(); }), hop(1.2, {0, 0}, 60),
-                                 frames({sheetFrame(sheet, 1)}, 0.2), delay(1), frames({sheetFrame(sheet, 0)}, 0.2),
-                                 call([this, finish] { (this->*finish)(); })}));
+    part(row)->runAction(
+        seq({callMember(sound), PageMoves::hop(1.2, {0, 0}, 60), frames({sheetFrame(sheet, 1)}, 0.2),
+             delay(1), frames({sheetFrame(sheet, 0)}, 0.2), callMember(finish)}));
 }
 
 void Scene06::playAnimRambutan() {
@@ -346,18 +307,3 @@ void Scene06::playAnimRambutan() {
 }
 
 void Scene06::playAnimSalak() { hopFruit(kSalak, kSalakFruit, kSalakSheet, &Scene06::sSalak, &Scene06::bSalakFinish); }
-
-void Scene06::bSuratiFinish() { objectFinished(kSurati); }
-void Scene06::bKakakSuratiFinish() { objectFinished(kKakakSurati); }
-void Scene06::bMonyetFinish() { objectFinished(kMonyet); }
-void Scene06::bOrangDatangFinish() { objectFinished(kOrangDatang); }
-void Scene06::bKelinciFinish() { objectFinished(kKelinci); }
-void Scene06::bPembeliSawiFinish() { objectFinished(kPembeliSawi); }
-void Scene06::bTerongFinish() { objectFinished(kTerong); }
-void Scene06::bLabuFinish() { objectFinished(kLabu); }
-void Scene06::bKulbisFinish() { objectFinished(kKulbis); }
-void Scene06::bPembeliIkanFinish() { objectFinished(kPembeliIkan); }
-void Scene06::bIkanFinish() { objectFinished(kIkan); }
-void Scene06::bPembeliNanasFinish() { objectFinished(kPembeliNanas); }
-void Scene06::bRambutanFinish() { objectFinished(kRambutan); }
-void Scene06::bSalakFinish() { objectFinished(kSalak); }

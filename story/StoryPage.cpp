@@ -61,7 +61,7 @@ bool StoryPage::init() {
 
     for (const auto& part : data_.pictures) pictures.push_back(makePicture(part));
     narrationPanel = makeImage(kPanelImage);
-    for (int row : data_.flips) picture(row)->setFlippedX(true);
+    for (int number : data_.flips) part(number)->setFlippedX(true);
     for (std::size_t k = 0; k < narrationLines.size(); ++k) {
         const char* text = static_cast<int>(k) < data_.lines && data_.texts[k] ? data_.texts[k] : "";
         narrationLines[k] = eng::Label::createWithTTF(text, kFont, kFontSize, {}, eng::TextHAlignment::Left,
@@ -80,7 +80,7 @@ bool StoryPage::init() {
             if (data_.pictures[i].keepsPicture) setAnchor(pictures[i], data_.pictures[i].anchor);
         }
     }
-    for (int row : data_.anchorOrder) setAnchor(picture(row), data_.pictures[static_cast<std::size_t>(row)].anchor);
+    for (int number : data_.anchorOrder) setAnchor(part(number), partData(number).anchor);
     const auto& places = narrationPlaces(CustomVar::showNaration);
     narrationPanel->setPosition(places[0]);
     for (std::size_t k = 0; k < narrationLines.size(); ++k) narrationLines[k]->setPosition(places[k + 1]);
@@ -290,6 +290,22 @@ void StoryPage::afterClosing() {
             if (link != kNowhere) eng::Director::getInstance().setDepthTest(page);
         },
         page ? pageTurn(kTurn, backward) : fade(kTurn));
+}
+
+void StoryPage::staggeredStart(std::initializer_list<int> numbers, double first, double gap,
+                               const std::function<eng::ActionPtr(int)>& steps, const eng::ActionPtr& finish,
+                               const eng::ActionPtr& opening) {
+    using namespace eng::act;
+    int k = 0;
+    for (int number : numbers) {
+        std::vector<eng::ActionPtr> sequence;
+        if (k == 0 && opening) sequence.push_back(opening);
+        sequence.push_back(delay(first + gap * k));
+        sequence.push_back(steps(k));
+        if (k + 1 == static_cast<int>(numbers.size())) sequence.push_back(finish);
+        part(number)->runAction(eng::Sequence::create(std::move(sequence)));
+        ++k;
+    }
 }
 
 void StoryPage::loadEffect() {

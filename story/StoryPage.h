@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,8 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Touch.h"
-#include "frame/Screen.h"
+#include "engine/core/actions/CallFunc.h"
 #include "engine/media/Label.h"
+#include "frame/Screen.h"
 #include "story/StoryPageData.h"
 
 // The frame every story page is built on: pictures from the page's tables,
@@ -101,7 +104,28 @@ protected:
     // Clears the object's ready entry; every animation member begins with it.
     void objectStarted(int index);
 
+    // A page names its picture parts by their number in its table, from 1.
+    eng::Sprite::Ptr& part(int number) { return picture(number - 1); }
+    const PagePicture& partData(int number) const {
+        return data_.pictures[static_cast<std::size_t>(number - 1)];
+    }
+    // By index from 0, as the frame's own loops count.
     eng::Sprite::Ptr& picture(int row) { return pictures.at(static_cast<std::size_t>(row)); }
+    // An action that calls one of the page's members.
+    template <typename Page>
+    eng::ActionPtr callMember(void (Page::*member)()) {
+        Page* page = static_cast<Page*>(this);
+        return eng::CallFunc::create([page, member] { (page->*member)(); });
+    }
+    // Parts that each run steps(k) after a delay of first + k * gap; the
+    // first sequence opens with a call of `opening`, the last ends in `finish`.
+    template <typename Page>
+    void staggered(std::initializer_list<int> numbers, double first, double gap,
+                   const std::function<eng::ActionPtr(int)>& steps, void (Page::*finish)(),
+                   void (Page::*opening)() = nullptr) {
+        staggeredStart(numbers, first, gap, steps, callMember(finish),
+                       opening ? callMember(opening) : nullptr);
+    }
     // Frame k of a sheet of the page's table, cut again from the image cache.
     eng::SpriteFrame sheetFrame(int sheet, int k) const;
     // The effect at gain 1, no loop, id not kept.
@@ -115,6 +139,9 @@ private:
     void setLineColours(int red);
     void slideNarration(bool shown);
     void pressLeave(eng::Node* sender, int target);
+    void staggeredStart(std::initializer_list<int> numbers, double first, double gap,
+                        const std::function<eng::ActionPtr(int)>& steps, const eng::ActionPtr& finish,
+                        const eng::ActionPtr& opening);
 
     const StoryPageData& data_;
 };

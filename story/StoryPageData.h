@@ -64,9 +64,10 @@ struct StoryPageData {
     PageLink prev;
     PageLink next;
     int firstObject = 0;       // first of the automatic cycle
-    // Rows (from 0) mirrored in x at creation, in this order.
+    // Parts (by number in the picture table, from 1) mirrored in x at
+    // creation, in this order.
     std::span<const int> flips{};
-    // Rows of the parts that keep their picture, in the order they are
-    // re-anchored; empty: table order.
+    // Parts (by number, from 1) that keep their picture, in the order they
+    // are re-anchored; empty: table order.
     std::span<const int> anchorOrder{};
 };

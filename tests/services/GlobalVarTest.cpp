@@ -196,11 +196,14 @@ TEST_F(GlobalVarTest, ShufflePermutesAndLeavesOneValueAlone) {
     EXPECT_EQ(one, 42);
     EXPECT_EQ(std::rand(), first);
 
+    std::srand(5);
     std::vector<int> v = {1, 2, 3, 4, 5, 6, 7, 8};
     GlobalVar::shuffle(v.data(), static_cast<unsigned>(v.size()));
     std::vector<int> sorted = v;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    // The draws of seed 5 through j = i + r / (2147483647 / (count - i) + 1).
+    EXPECT_EQ(v, (std::vector<int>{3, 2, 8, 4, 5, 6, 7, 1}));
 }
 
 TEST_F(GlobalVarTest, RandomDrawsStayInTheirRange) {

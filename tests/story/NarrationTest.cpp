@@ -120,6 +120,10 @@ TEST_F(NarrationTest, TextSwitchSlidesAndReversesMidSlide) {
     // The switch itself has moved up; press it where it stands now.
     press(page->narrationToggle);
     EXPECT_TRUE(CustomVar::showNaration);
+    // Back from where it stands, over the whole slide time.
+    const double reversed = since();
+    until(reversed + 0.5);
+    EXPECT_NEAR(page->narrationPanel->getPosition().y, (midY + 704) / 2, 2.0);
     until(pressed + 1.55);
     for (std::size_t i = 0; i < 7; ++i) {
         EXPECT_FLOAT_EQ(nodes()[i]->getPosition().y, shown[i].y) << i;

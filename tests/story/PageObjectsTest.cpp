@@ -63,6 +63,7 @@ TEST_F(PageObjectsTest, EachObjectPlaysItsSoundsAndComesBackToRest) {
 }
 
 TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
+    int wrapped = 0;
     for (const PageCase& c : pageCases()) {
         SCOPED_TRACE(c.name);
         director().reset();
@@ -76,12 +77,16 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         auto* page = openWith<StoryPage>(c.factory, true);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->voiceToggle->isVisible());
+        // Off on the way: the automatic mode's leaving step turns it back on.
+        CustomVar::playVoice = false;
         const std::size_t n = c.autoStarts.size();
         ASSERT_EQ(page->ready.size(), n);
-        std::vector<double> started(n, -1);
+        std::vector<std::vector<double>> starts(n);
+        std::vector<bool> wasReady(n, true);
         while (changes.empty() && since() < c.timelineEnd + 1) {
             for (std::size_t i = 0; i < n; ++i) {
-                if (!page->ready[i] && started[i] < 0) started[i] = since();
+                if (!page->ready[i] && wasReady[i]) starts[i].push_back(since());
+                wasReady[i] = page->ready[i];
             }
             frame();
         }
@@ -89,10 +94,20 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         for (std::size_t i = 0; i < n; ++i) {
             SCOPED_TRACE(c.data->objects[i].name);
             if (c.autoStarts[i] < 0) {
-                EXPECT_LT(started[i], 0);
+                EXPECT_TRUE(starts[i].empty());
             } else {
-                EXPECT_NEAR(started[i], c.autoStarts[i], kTolerance);
+                ASSERT_FALSE(starts[i].empty());
+                EXPECT_NEAR(starts[i][0], c.autoStarts[i], kTolerance);
             }
+        }
+        // Where the page's time allows, the last object's finish starts the first again.
+        const std::size_t last = n - 1;
+        ASSERT_EQ(c.objects[last].index, static_cast<int>(last));
+        const double lastEnds = c.autoStarts[last] + c.objects[last].busy;
+        if (c.autoStarts[last] >= 0 && lastEnds < c.timelineEnd - kTolerance) {
+            ++wrapped;
+            ASSERT_GE(starts[0].size(), 2u);
+            EXPECT_NEAR(starts[0][1], lastEnds, kTolerance);
         }
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_NEAR(changes[0].time - start, c.timelineEnd, kTolerance);
@@ -104,6 +119,7 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         EXPECT_TRUE(CustomVar::playVoice);
         StoryLinks::reset();
     }
+    EXPECT_GE(wrapped, 2) << "pages three and four reach their last object";
 }
 
 }  // namespace

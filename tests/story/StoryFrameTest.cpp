@@ -201,6 +201,9 @@ TEST_F(StoryFrameTest, LeavingStep) {
         EXPECT_DOUBLE_EQ(changes[0].duration, 1.0);
         EXPECT_EQ(changes[0].depthTest, r.depthTest);
         EXPECT_FALSE(sound->isBackgroundMusicPlaying());
+        // The line being read and the click stopped with it, and the page's own timeline.
+        EXPECT_EQ(sound->activeEffects(), 0);
+        EXPECT_EQ(page->getNumberOfRunningActions(), 0);
     }
 }
 
