@@ -1,28 +1,33 @@
 #include "story/Scene10.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kHarimau = 1,
-    kBuaya = 3,
-    kMonyet = 4,
-    kRadenBahuKiri = 5,
-    kRadenKepala = 7,
-    kRadenTanganKiri = 8,
-    kSuratiBahuKiri = 9,
-    kSuratiBahuKanan = 11,
-    kSuratiTanganKanan = 12,
-    kSuratitanganKiri = 13,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kTiger = 2,
+    kCrocodile = 4,
+    kMonkey = 5,
+    kRadenLeftShoulder = 6,
+    kRadenHead = 8,
+    kRadenLeftHand = 9,
+    kSuratiLeftShoulder = 10,
+    kSuratiRightShoulder = 12,
+    kSuratiRightHand = 13,
+    kSuratiLeftHand = 14,
 };
 
-enum Object { kBuayaObject, kMonyetObject, kSuratiObject, kHarimauObject, kRadenObject };
+}  // namespace
 
-enum Sheet { kBuayaSheet };
+KAL_PAGE_OBJECTS(Scene10, SCENE10_OBJECTS)
+
+namespace {
+
+enum Sheet { kCrocodileSheet };
 
 constexpr const char* kBuayaSound = "sfx/s10Buaya";
 constexpr const char* kMonyetSound = "sfx/s10Monyet";
@@ -43,7 +48,7 @@ constexpr PagePicture kPictures[] = {
     {"Scene10/Background1Scene10.jpg", {512, 384}},
     {"Scene10/HarimauScene10.png", {912, 489}},
     {"Scene10/Background2Scene10.png", {665, 385}},
-    {nullptr, {397, 329}, {0.5f, 0.5f}, kBuayaSheet},
+    {nullptr, {397, 329}, {0.5f, 0.5f}, kCrocodileSheet},
     {"Scene10/MonyetScene10.png", {29, 310}},
     anchored("Scene10/RadenBahuKiriScene10.png", {919, 363}, {0.2f, 0.75f}),
     {"Scene10/RadenBadanScene10.png", {913, 248}},
@@ -54,11 +59,6 @@ constexpr PagePicture kPictures[] = {
     anchored("Scene10/SuratiBahuKananScene10.png", {674, 260}, {0.5f, 0.8f}),
     anchored("Scene10/SuratiTanganKananScene10.png", {702, 261}, {0.15f, 0.2f}),
     anchored("Scene10/SuratitanganKiriScene10.png", {742, 278}, {0.1f, 0.1f}),
-};
-
-constexpr PageObject kObjects[] = {
-    {"Buaya", {273, 262, 250, 150}}, {"Monyet", {-13, 258, 100, 100}}, {"Surati", {630, 161, 150, 200}},
-    {"Harimau", {798, 449, 120, 120}}, {"Raden", {803, 182, 200, 250}},
 };
 
 constexpr StoryPageData kPage{
@@ -80,77 +80,50 @@ constexpr StoryPageData kPage{
     .next = {11},
 };
 
-using Member = void (Scene10::*)();
-
-constexpr Member kAnimations[] = {&Scene10::playAnimBuaya, &Scene10::playAnimMonyet, &Scene10::playAnimSurati,
-                                  &Scene10::playAnimHarimau, &Scene10::playAnimRaden};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
-// A part turns and shifts at once.
-eng::ActionPtr swing(double seconds, float degrees, eng::Vec2 offset) {
-    return spawn({rotateBy(seconds, degrees), moveBy(seconds, offset)});
-}
-
 }  // namespace
 
-Scene10::Scene10() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene10::scene() { return makeScene<Scene10>(); }
-
-const StoryPageData& Scene10::pageData() { return kPage; }
-
-void Scene10::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene10::sBuaya() { playSound(kBuayaSound); }
-void Scene10::sMonyet() { playSound(kMonyetSound); }
-void Scene10::sSurati() { playSound(kSuratiSound); }
-void Scene10::sHarimau() { playSound(kHarimauSound); }
-void Scene10::sRaden() { playSound(kRaja); }
+KAL_PAGE_DEFINE(Scene10, SCENE10_OBJECTS, kPage)
 
 void Scene10::playAnimBuaya() {
-    objectStarted(kBuayaObject);
+    objectStarted(kBuaya);
     // One animation, shown twice.
-    auto snap = frames({sheetFrame(kBuayaSheet, 1), sheetFrame(kBuayaSheet, 0)}, 0.2);
-    picture(kBuaya)->runAction(seq({moveBy(1.0, {-60, -60}), call([this] { sBuaya(); }), snap, delay(0.5),
-                                    call([this] { sBuaya(); }), snap, moveBy(1.0, {60, 60}),
-                                    call([this] { bBuayaFinish(); })}));
+    auto snap = frames({sheetFrame(kCrocodileSheet, 1), sheetFrame(kCrocodileSheet, 0)}, 0.2);
+    part(kCrocodile)
+        ->runAction(seq({moveBy(1.0, {-60, -60}), callMember(&Scene10::sBuaya), snap, delay(0.5),
+                         callMember(&Scene10::sBuaya), snap, moveBy(1.0, {60, 60}),
+                         callMember(&Scene10::bBuayaFinish)}));
 }
 
 void Scene10::playAnimMonyet() {
-    objectStarted(kMonyetObject);
-    picture(kMonyet)->runAction(seq({call([this] { sMonyet(); }), jumpBy(1.2, {0, 0}, 65, 1), delay(0.5),
-                                     jumpBy(1.2, {0, 0}, 65, 1), call([this] { bMonyetFinish(); })}));
+    objectStarted(kMonyet);
+    part(kMonkey)->runAction(seq({callMember(&Scene10::sMonyet), PageMoves::hop(1.2, 65), delay(0.5),
+                                  PageMoves::hop(1.2, 65), callMember(&Scene10::bMonyetFinish)}));
 }
 
 void Scene10::playAnimSurati() {
-    objectStarted(kSuratiObject);
-    picture(kSuratiBahuKiri)
-        ->runAction(seq({call([this] { sSurati(); }), rotateBy(0.3, -20), delay(1.0), rotateBy(0.3, 20)}));
-    picture(kSuratiBahuKanan)->runAction(seq({rotateBy(0.3, -10), delay(1.0), rotateBy(0.3, 10)}));
-    picture(kSuratiTanganKanan)->runAction(seq({swing(0.3, 5, {7, 2}), delay(1.0), swing(0.3, -5, {-7, -2})}));
-    picture(kSuratitanganKiri)
-        ->runAction(seq({swing(0.3, 5, {8, 11}), delay(1.0), swing(0.3, -5, {-8, -11}),
-                         call([this] { bSuratiFinish(); })}));
+    objectStarted(kSurati);
+    part(kSuratiLeftShoulder)
+        ->runAction(seq({callMember(&Scene10::sSurati), rotateBy(0.3, -20), delay(1.0), rotateBy(0.3, 20)}));
+    part(kSuratiRightShoulder)->runAction(seq({rotateBy(0.3, -10), delay(1.0), rotateBy(0.3, 10)}));
+    part(kSuratiRightHand)
+        ->runAction(seq({PageMoves::swing(0.3, 5, {7, 2}), delay(1.0), PageMoves::swing(0.3, -5, {-7, -2})}));
+    part(kSuratiLeftHand)
+        ->runAction(seq({PageMoves::swing(0.3, 5, {8, 11}), delay(1.0), PageMoves::swing(0.3, -5, {-8, -11}),
+                         callMember(&Scene10::bSuratiFinish)}));
 }
 
 void Scene10::playAnimHarimau() {
-    objectStarted(kHarimauObject);
-    picture(kHarimau)->runAction(seq({call([this] { sHarimau(); }), jumpBy(0.8, {-50, 0}, 6, 1), delay(1.0),
-                                      moveBy(1.0, {50, 0}), call([this] { bHarimauFinish(); })}));
+    objectStarted(kHarimau);
+    part(kTiger)->runAction(seq({callMember(&Scene10::sHarimau), PageMoves::hop(0.8, {-50, 0}, 6), delay(1.0),
+                                 moveBy(1.0, {50, 0}), callMember(&Scene10::bHarimauFinish)}));
 }
 
 void Scene10::playAnimRaden() {
-    objectStarted(kRadenObject);
-    picture(kRadenBahuKiri)
-        ->runAction(seq({call([this] { sRaden(); }), rotateBy(0.3, -20), delay(1.2), rotateBy(0.3, 20)}));
-    picture(kRadenKepala)->runAction(seq({rotateBy(0.2, 5), rotateBy(0.3, -5)}));
-    picture(kRadenTanganKiri)
-        ->runAction(seq({swing(0.3, 10, {2, 16}), delay(1.2), swing(0.3, -10, {-2, -16}),
-                         call([this] { bRadenFinish(); })}));
+    objectStarted(kRaden);
+    part(kRadenLeftShoulder)
+        ->runAction(seq({callMember(&Scene10::sRaden), rotateBy(0.3, -20), delay(1.2), rotateBy(0.3, 20)}));
+    part(kRadenHead)->runAction(seq({rotateBy(0.2, 5), rotateBy(0.3, -5)}));
+    part(kRadenLeftHand)
+        ->runAction(seq({PageMoves::swing(0.3, 10, {2, 16}), delay(1.2), PageMoves::swing(0.3, -10, {-2, -16}),
+                         callMember(&Scene10::bRadenFinish)}));
 }
-
-void Scene10::bBuayaFinish() { objectFinished(kBuayaObject); }
-void Scene10::bMonyetFinish() { objectFinished(kMonyetObject); }
-void Scene10::bSuratiFinish() { objectFinished(kSuratiObject); }
-void Scene10::bHarimauFinish() { objectFinished(kHarimauObject); }
-void Scene10::bRadenFinish() { objectFinished(kRadenObject); }

@@ -1,30 +1,35 @@
 #include "story/Scene12.h"
 
 #include "engine/core/actions/Actions.h"
+#include "story/PageMoves.h"
 
 using namespace eng::act;
 
 namespace {
 
-// Picture rows, in draw order.
-enum Row {
-    kIkan = 2,
-    kBebekBadan = 4,
-    kBebekKepala = 5,
-    kJamur = 6,
-    kSpore1 = 7,
-    kRadenTangan = 12,
-    kRadenBahu = 13,
-    kRadenKepala = 14,
-    kRadenBadan = 15,
-    kKeris = 16,
-    kSiput = 17,
+// Picture parts by their number in the table, from 1.
+enum Part {
+    kFish = 3,
+    kDuckBody = 5,
+    kDuckHead = 6,
+    kMushroom = 7,
+    kSpore1 = 8,
+    kRadenArm = 13,
+    kRadenShoulder = 14,
+    kRadenHead = 15,
+    kRadenBody = 16,
+    kDagger = 17,
+    kSnail = 18,
 };
-static_assert(Scene12::kSuratiRow == kSiput + 1);
+static_assert(Scene12::kSuratiPart == kSnail + 1);
 
-enum Object { kBebekObject, kJamurObject, kRadenObject, kKerisObject, kSiputObject, kSuratiObject, kIkanObject };
+}  // namespace
 
-enum Sheet { kIkanSheet, kSiputSheet };
+KAL_PAGE_OBJECTS(Scene12, SCENE12_OBJECTS)
+
+namespace {
+
+enum Sheet { kFishSheet, kSnailSheet };
 
 constexpr const char* kBebekSound = "sfx/s12Bebek";
 constexpr const char* kJamurSound = "sfx/s12Jamur";
@@ -37,8 +42,8 @@ constexpr const char* kSuratiBunga = "sfx/s12SuratiBunga";
 constexpr const char* kIkanSound = "sfx/s2Ikan";
 constexpr const char* kKapal = "sfx/s2Kapal";
 
-constexpr const char* kEffects[] = {kBebekSound,  kJamurSound, kJamurCruink, kRajaNangis, kKerisSound,
-                                    kSiputSound,  kSuratiBunga, kIkanSound,  kKapal};
+constexpr const char* kEffects[] = {kBebekSound, kJamurSound,  kJamurCruink, kRajaNangis, kKerisSound,
+                                    kSiputSound, kSuratiBunga, kIkanSound,   kKapal};
 
 constexpr PageSheet kSheets[] = {
     {"gfx/Scene12/IkanScene12.png", 2, {78, 108}, true},
@@ -47,52 +52,50 @@ constexpr PageSheet kSheets[] = {
 
 constexpr const char* kSpore2 = "Scene12/SerbukJamur2Scene12.png";
 
-constexpr int kRows = Scene12::kFirstFlowerRow + Scene12::kFlowers;
+constexpr int kParts = Scene12::kFirstFlowerPart - 1 + Scene12::kFlowers;
+
+constexpr PagePicture anchored(const char* image, eng::Vec2 position, eng::Vec2 anchor) {
+    return {image, position, anchor, -1, true};
+}
 
 // Spores and flowers start invisible; flowers 1-7 show the first image,
 // 8-14 the second and so on.
-constexpr std::array<PagePicture, kRows> makePictures() {
-    std::array<PagePicture, kRows> rows{{
+constexpr std::array<PagePicture, kParts> makePictures() {
+    std::array<PagePicture, kParts> parts{{
         {"Scene12/Background1Scene12.jpg", {512, 384}},
         {"Scene12/Background2Scene12.png", {662, 385}},
-        {nullptr, {88, 227}, {0.5f, 0.5f}, kIkanSheet},
+        {nullptr, {88, 227}, {0.5f, 0.5f}, kFishSheet},
         {"Scene12/BatuScene12.png", {99, 211}},
         {"Scene12/BebekBadanScene12.png", {566, 477}},
-        {"Scene12/BebekKepalaScene12.png", {550, 494}, {0.5f, 0.2f}, -1, true},
-        {"Scene12/JamurScene12.png", {962, 117}, {0.75f, 0.2f}, -1, true},
+        anchored("Scene12/BebekKepalaScene12.png", {550, 494}, {0.5f, 0.2f}),
+        anchored("Scene12/JamurScene12.png", {962, 117}, {0.75f, 0.2f}),
         {kSpore2, {951, 108}},
         {kSpore2, {935, 95}},
         {"Scene12/SerbukJamur3Scene12.png", {947, 99}},
         {kSpore2, {937, 105}},
         {"Scene12/SerbukJamur5Scene12.png", {959, 91}},
-        {"Scene12/RadenTanganScene12.png", {633, 237}, {0.9f, 0.2f}, -1, true},
-        {"Scene12/RadenBahuScene12.png", {687, 241}, {0.8f, 0.8f}, -1, true},
-        {"Scene12/RadenKepalaScene12.png", {677, 289}, {0.7f, 0.14f}, -1, true},
+        anchored("Scene12/RadenTanganScene12.png", {633, 237}, {0.9f, 0.2f}),
+        anchored("Scene12/RadenBahuScene12.png", {687, 241}, {0.8f, 0.8f}),
+        anchored("Scene12/RadenKepalaScene12.png", {677, 289}, {0.7f, 0.14f}),
         {"Scene12/RadenBadanScene12.png", {739, 208}},
         {"Scene12/KerisScene12.png", {662, 111}},
-        {nullptr, {803, 371}, {0.5f, 0.5f}, kSiputSheet},
+        {nullptr, {803, 371}, {0.5f, 0.5f}, kSnailSheet},
         {"Scene12/SuratiScene12.png", Scene12::kFlowerHome},
     }};
     constexpr const char* kBunga[] = {"Scene12/Bunga1Scene12.png", "Scene12/Bunga2Scene12.png",
                                       "Scene12/Bunga3Scene12.png", "Scene12/Bunga4Scene12.png",
                                       "Scene12/Bunga5Scene12.png", "Scene12/Bunga6Scene12.png"};
     for (int k = 0; k < Scene12::kFlowers; ++k) {
-        rows[static_cast<std::size_t>(Scene12::kFirstFlowerRow + k)] = {kBunga[k / 7], Scene12::kFlowerHome};
+        parts[static_cast<std::size_t>(Scene12::kFirstFlowerPart - 1 + k)] = {kBunga[k / 7], Scene12::kFlowerHome};
     }
-    for (int k = kSpore1; k < kSpore1 + 5; ++k) rows[static_cast<std::size_t>(k)].opacity = 0;
-    for (int k = Scene12::kFirstFlowerRow; k < kRows; ++k) rows[static_cast<std::size_t>(k)].opacity = 0;
-    return rows;
+    for (int n = kSpore1; n < kSpore1 + 5; ++n) parts[static_cast<std::size_t>(n - 1)].opacity = 0;
+    for (int n = Scene12::kFirstFlowerPart; n <= kParts; ++n) parts[static_cast<std::size_t>(n - 1)].opacity = 0;
+    return parts;
 }
 
 constexpr auto kPictures = makePictures();
 
-constexpr int kAnchorOrder[] = {kJamur, kBebekKepala, kRadenTangan, kRadenBahu, kRadenKepala};
-
-constexpr PageObject kObjects[] = {
-    {"Bebek", {521, 440, 100, 100}}, {"Jamur", {912, 70, 100, 100}},  {"Raden", {628, 164, 200, 150}},
-    {"Keris", {613, 60, 100, 100}},  {"Siput", {774, 330, 100, 100}}, {"Surati", {241, 84, 200, 200}},
-    {"Ikan", {3, 176, 150, 150}},
-};
+constexpr int kAnchorOrder[] = {kMushroom, kDuckHead, kRadenArm, kRadenShoulder, kRadenHead};
 
 constexpr StoryPageData kPage{
     .number = 12,
@@ -114,17 +117,12 @@ constexpr StoryPageData kPage{
     .anchorOrder = kAnchorOrder,
 };
 
-using Member = void (Scene12::*)();
-
-constexpr Member kAnimations[] = {&Scene12::playAnimBebek, &Scene12::playAnimJamur,  &Scene12::playAnimRaden,
-                                  &Scene12::playAnimKeris, &Scene12::playAnimSiput,  &Scene12::playAnimSurati,
-                                  &Scene12::playAnimIkan};
-static_assert(std::size(kAnimations) == std::size(kObjects));
-
 // Three sobs: down and up again.
 eng::ActionPtr sobs() { return repeat(seq({moveBy(0.3, {0, -3}), moveBy(0.3, {0, 3})}), 3); }
 
 }  // namespace
+
+KAL_PAGE_DEFINE(Scene12, SCENE12_OBJECTS, kPage)
 
 const std::array<eng::Vec2, Scene12::kFlowers>& Scene12::flowerTargets() {
     static constexpr std::array<eng::Vec2, kFlowers> kTargets{{
@@ -138,86 +136,67 @@ const std::array<eng::Vec2, Scene12::kFlowers>& Scene12::flowerTargets() {
     return kTargets;
 }
 
-Scene12::Scene12() : StoryPage(kPage) {}
-
-eng::Scene::Ptr Scene12::scene() { return makeScene<Scene12>(); }
-
-const StoryPageData& Scene12::pageData() { return kPage; }
-
-void Scene12::playObject(int index) { runMember(this, kAnimations, index); }
-
-void Scene12::sBebek() { playSound(kBebekSound); }
-void Scene12::sJamur() { playSound(kJamurSound); }
 void Scene12::sJamurCruink() { playSound(kJamurCruink); }
-void Scene12::sRaden() { playSound(kRajaNangis); }
-void Scene12::sKeris() { playSound(kKerisSound); }
-void Scene12::sSiput() { playSound(kSiputSound); }
-void Scene12::sSurati() { playSound(kSuratiBunga); }
 void Scene12::sIkanNaik() { playSound(kKapal); }
-void Scene12::sIkan() { playSound(kIkanSound); }
 
 void Scene12::playAnimBebek() {
-    objectStarted(kBebekObject);
+    objectStarted(kBebek);
     // The head nods twice and settles 0.2 s after the body's finish.
-    picture(kBebekKepala)
-        ->runAction(seq({call([this] { sBebek(); }), spawn({moveBy(0.6, {-15, -15}), rotateBy(0.6, -20)}),
-                         rotateBy(0.4, 20), spawn({moveBy(0.6, {15, 15}), rotateBy(0.6, -20)}), rotateBy(0.4, 20)}));
-    picture(kBebekBadan)
-        ->runAction(seq({moveBy(0.6, {-15, -15}), delay(0.3), moveBy(0.6, {15, 15}), delay(0.3),
-                         call([this] { bBebekFinish(); })}));
+    part(kDuckHead)->runAction(seq({callMember(&Scene12::sBebek), PageMoves::swing(0.6, -20, {-15, -15}),
+                                    rotateBy(0.4, 20), PageMoves::swing(0.6, -20, {15, 15}), rotateBy(0.4, 20)}));
+    part(kDuckBody)->runAction(seq({moveBy(0.6, {-15, -15}), delay(0.3), moveBy(0.6, {15, 15}), delay(0.3),
+                                    callMember(&Scene12::bBebekFinish)}));
 }
 
 void Scene12::playAnimJamur() {
-    objectStarted(kJamurObject);
-    picture(kJamur)->runAction(seq({call([this] { sJamur(); }), scaleTo(0.3, 1.2f), scaleTo(0.3, 0.8f),
+    objectStarted(kJamur);
+    part(kMushroom)->runAction(seq({callMember(&Scene12::sJamur), scaleTo(0.3, 1.2f), scaleTo(0.3, 0.8f),
                                     scaleTo(0.3, 1.2f), scaleTo(0.2, 1.0f)}));
     const double waits[] = {0.8, 1.1, 1.3, 1.5, 1.8};
     for (int k = 0; k < 5; ++k) {
         std::vector<eng::ActionPtr> steps{delay(waits[k])};
-        if (k == 0) steps.push_back(call([this] { sJamurCruink(); }));
+        if (k == 0) steps.push_back(callMember(&Scene12::sJamurCruink));
         steps.push_back(repeat(seq({fadeIn(0.5), fadeOut(0.5)}), 3));
-        if (k == 4) steps.push_back(call([this] { bJamurFinish(); }));
-        picture(kSpore1 + k)->runAction(eng::Sequence::create(std::move(steps)));
+        if (k == 4) steps.push_back(callMember(&Scene12::bJamurFinish));
+        part(kSpore1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
 void Scene12::playAnimRaden() {
-    objectStarted(kRadenObject);
-    picture(kRadenTangan)
-        ->runAction(seq({call([this] { sRaden(); }), spawn({rotateBy(0.4, -10), moveBy(0.4, {-4, 10})}), delay(0.4),
-                         sobs(), spawn({rotateBy(0.4, 10), moveBy(0.4, {4, -10})}),
-                         call([this] { bRadenFinish(); })}));
-    picture(kRadenBahu)->runAction(seq({rotateBy(0.4, 15), delay(0.4), sobs(), rotateBy(0.4, -15)}));
-    picture(kRadenKepala)->runAction(seq({delay(0.5), rotateBy(0.3, -10), sobs(), rotateBy(0.3, 10)}));
-    picture(kRadenBadan)->runAction(seq({delay(0.8), sobs()}));
+    objectStarted(kRaden);
+    part(kRadenArm)->runAction(seq({callMember(&Scene12::sRaden), PageMoves::swing(0.4, -10, {-4, 10}), delay(0.4),
+                                    sobs(), PageMoves::swing(0.4, 10, {4, -10}), callMember(&Scene12::bRadenFinish)}));
+    part(kRadenShoulder)->runAction(seq({rotateBy(0.4, 15), delay(0.4), sobs(), rotateBy(0.4, -15)}));
+    part(kRadenHead)->runAction(seq({delay(0.5), rotateBy(0.3, -10), sobs(), rotateBy(0.3, 10)}));
+    part(kRadenBody)->runAction(seq({delay(0.8), sobs()}));
 }
 
 void Scene12::playAnimKeris() {
-    objectStarted(kKerisObject);
-    picture(kKeris)->runAction(seq({call([this] { sKeris(); }), moveBy(0.8, {0, 50}),
-                                    repeat(seq({scaleTo(0.2, 1.0f, 0.75f), scaleTo(0.2, 1.0f, 1.0f)}), 3),
-                                    moveBy(0.4, {0, -50}), call([this] { bKerisFinish(); })}));
+    objectStarted(kKeris);
+    part(kDagger)->runAction(seq({callMember(&Scene12::sKeris), moveBy(0.8, {0, 50}),
+                                  repeat(seq({scaleTo(0.2, 1.0f, 0.75f), scaleTo(0.2, 1.0f, 1.0f)}), 3),
+                                  moveBy(0.4, {0, -50}), callMember(&Scene12::bKerisFinish)}));
 }
 
 void Scene12::playAnimSiput() {
-    objectStarted(kSiputObject);
+    objectStarted(kSiput);
     // One animation serves every step of both halves.
-    auto crawl = frames({sheetFrame(kSiputSheet, 1), sheetFrame(kSiputSheet, 0)}, 0.3);
+    auto crawl = frames({sheetFrame(kSnailSheet, 1), sheetFrame(kSnailSheet, 0)}, 0.3);
     auto steps = [&](float dx) {
-        return repeat(spawn({call([this] { sSiput(); }), crawl, seq({moveBy(0.3, {dx, 0}), delay(0.3)})}), 5);
+        return repeat(spawn({callMember(&Scene12::sSiput), crawl, seq({moveBy(0.3, {dx, 0}), delay(0.3)})}), 5);
     };
-    picture(kSiput)->runAction(seq({steps(-25), delay(0.6), flipX(true), steps(25), delay(0.6), flipX(false),
-                                    call([this] { bSiputFinish(); })}));
+    part(kSnail)->runAction(seq({steps(-25), delay(0.6), flipX(true), steps(25), delay(0.6), flipX(false),
+                                 callMember(&Scene12::bSiputFinish)}));
 }
 
 void Scene12::playAnimSurati() {
-    objectStarted(kSuratiObject);
-    picture(kSuratiRow)
-        ->runAction(seq({call([this] { sSurati(); }), repeat(seq({moveBy(0.8, {4, 4}), moveBy(0.8, {-4, -4})}), 3),
-                         call([this] { bSuratiFinish(); })}));
+    objectStarted(kSurati);
+    part(kSuratiPart)->runAction(seq({callMember(&Scene12::sSurati),
+                                      repeat(seq({moveBy(0.8, {4, 4}), moveBy(0.8, {-4, -4})}), 3),
+                                      callMember(&Scene12::bSuratiFinish)}));
     // Each flower has its own actions; the sprites are the page's, made once.
     for (int k = 0; k < kFlowers; ++k) {
-        picture(kFirstFlowerRow + k)
+        part(kFirstFlowerPart + k)
             ->runAction(seq({spawn({jumpTo(1.0, flowerTargets()[static_cast<std::size_t>(k)], 40, 1), fadeIn(0.3)}),
                              repeat(seq({moveBy(0.5, {3, 3}), moveBy(0.5, {-3, -3})}), 3), fadeOut(0.4),
                              place(kFlowerHome)}));
@@ -225,16 +204,8 @@ void Scene12::playAnimSurati() {
 }
 
 void Scene12::playAnimIkan() {
-    objectStarted(kIkanObject);
-    picture(kIkan)->runAction(seq({call([this] { sIkanNaik(); }),
-                                   spawn({jumpBy(1.2, {0, 0}, 70, 1), rotateBy(1.2, -360)}),
-                                   call([this] { sIkan(); }), call([this] { bIkanFinish(); })}));
+    objectStarted(kIkan);
+    part(kFish)->runAction(seq({callMember(&Scene12::sIkanNaik),
+                                spawn({PageMoves::hop(1.2, 70), rotateBy(1.2, -360)}), callMember(&Scene12::sIkan),
+                                callMember(&Scene12::bIkanFinish)}));
 }
-
-void Scene12::bBebekFinish() { objectFinished(kBebekObject); }
-void Scene12::bJamurFinish() { objectFinished(kJamurObject); }
-void Scene12::bRadenFinish() { objectFinished(kRadenObject); }
-void Scene12::bKerisFinish() { objectFinished(kKerisObject); }
-void Scene12::bSiputFinish() { objectFinished(kSiputObject); }
-void Scene12::bSuratiFinish() { objectFinished(kSuratiObject); }
-void Scene12::bIkanFinish() { objectFinished(kIkanObject); }

@@ -69,11 +69,11 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         director().reset();
         director().addSceneObserver([this](const eng::SceneChange& change) { changes.push_back(change); });
         // The last page fades to the ending scene, the others turn.
-        const bool last = c.nextPage == PageLink::kEnding;
+        const bool ending = c.nextPage == PageLink::kEnding;
         char name[16];
         std::snprintf(name, sizeof name, "Scene%02d", c.nextPage);
-        const std::string next = last ? "SceneTamat" : name;
-        (last ? StoryLinks::ending() : StoryLinks::page(c.nextPage)) = [next] { return StandIn::scene(next); };
+        const std::string next = ending ? "SceneTamat" : name;
+        (ending ? StoryLinks::ending() : StoryLinks::page(c.nextPage)) = [next] { return StandIn::scene(next); };
         auto* page = openWith<StoryPage>(c.factory, true);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->voiceToggle->isVisible());
@@ -112,9 +112,9 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_NEAR(changes[0].time - start, c.timelineEnd, kTolerance);
         EXPECT_EQ(changes[0].incoming, next);
-        EXPECT_EQ(changes[0].kind, last ? eng::TransitionKind::Fade : eng::TransitionKind::PageTurn);
+        EXPECT_EQ(changes[0].kind, ending ? eng::TransitionKind::Fade : eng::TransitionKind::PageTurn);
         EXPECT_FALSE(changes[0].backward);
-        EXPECT_EQ(changes[0].depthTest, !last);
+        EXPECT_EQ(changes[0].depthTest, !ending);
         EXPECT_DOUBLE_EQ(changes[0].duration, 1.0);
         EXPECT_TRUE(CustomVar::playVoice);
         StoryLinks::reset();

@@ -14,7 +14,7 @@ protected:
         return n;
     }
     const eng::Sprite::Ptr& flower(int k) const {
-        return page->pictures[static_cast<std::size_t>(Scene12::kFirstFlowerRow + k)];
+        return page->pictures[static_cast<std::size_t>(Scene12::kFirstFlowerPart - 1 + k)];
     }
     void expectFlowersHome(const char* when) {
         for (int k = 0; k < Scene12::kFlowers; ++k) {
