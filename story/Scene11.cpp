@@ -47,7 +47,7 @@ constexpr PagePicture anchored(const char* image, eng::Vec2 position, eng::Vec2 
     return {image, position, anchor, -1, true};
 }
 constexpr PagePicture sized(PagePicture part, eng::Size size) {
-    part.size = size;
+    part.placeholder = size;
     return part;
 }
 

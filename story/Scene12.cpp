@@ -46,9 +46,14 @@ constexpr const char* kEffects[] = {kBebekSound, kJamurSound,  kJamurCruink, kRa
                                     kSiputSound, kSuratiBunga, kIkanSound,   kKapal};
 
 constexpr PageSheet kSheets[] = {
-    {"gfx/Scene12/IkanScene12.png", 2, {78, 108}, true},
+    {"gfx/Scene12/IkanScene12.png", 2, {78, 108}},
     {"gfx/Scene12/SiputScene12.png", 2, {70, 22}},
 };
+
+// The fish swims from the creation step on.
+constexpr int kSwim[] = {1, 0};
+constexpr PageLoop kLoops[] = {{kFishSheet, kSwim, 0.2}};
+enum Loop { kSwimLoop };
 
 constexpr const char* kSpore2 = "Scene12/SerbukJamur2Scene12.png";
 
@@ -64,7 +69,7 @@ constexpr std::array<PagePicture, kParts> makePictures() {
     std::array<PagePicture, kParts> parts{{
         {"Scene12/Background1Scene12.jpg", {512, 384}},
         {"Scene12/Background2Scene12.png", {662, 385}},
-        {nullptr, {88, 227}, {0.5f, 0.5f}, kFishSheet},
+        {nullptr, {88, 227}, {0.5f, 0.5f}, kFishSheet, false, 0, kSwimLoop},
         {"Scene12/BatuScene12.png", {99, 211}},
         {"Scene12/BebekBadanScene12.png", {566, 477}},
         anchored("Scene12/BebekKepalaScene12.png", {550, 494}, {0.5f, 0.2f}),
@@ -114,6 +119,7 @@ constexpr StoryPageData kPage{
     .otherSounds = {},
     .prev = {11},
     .next = {PageLink::kEnding},
+    .loops = kLoops,
     .anchorOrder = kAnchorOrder,
 };
 
