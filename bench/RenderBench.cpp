@@ -6,13 +6,15 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
+#include "engine/core/ParticleFlower.h"
 #include "engine/core/Sprite.h"
 #include "engine/media/GLView.h"
 #include "engine/media/Label.h"
 #include "engine/media/Renderer.h"
 
 // Offscreen frames of a page-like scene: a background, 128 sprites from four
-// textures and five labels, at the app's window and design sizes.
+// textures and five labels, at the app's window and design sizes; one case
+// adds a flower burst of 250 live particles on top.
 namespace {
 
 eng::TexturePtr texture(int size, std::uint8_t shade) {
@@ -36,7 +38,7 @@ struct Stage {
     }
 
     // grouped: sprites of one texture are added one after another.
-    void build(bool grouped) {
+    void build(bool grouped, bool burst) {
         auto& director = eng::Director::getInstance();
         director.reset();
         view->setFrameSize(1152, 864);
@@ -57,6 +59,18 @@ struct Stage {
             label->setColor({0, 0, 0});
             scene->addChild(label);
         }
+        if (burst) {
+            auto flower = eng::ParticleFlower::create();
+            flower->setTexture(texture(32, 230));
+            flower->setLife(1000);  // all 250 stay alive while the frames are timed
+            flower->setSpeed(0);
+            flower->setBlendAdditive(true);
+            flower->setPosition(741, 230);
+            scene->addChild(flower);
+            director.runWithScene(scene);
+            for (int i = 0; i < 61; ++i) director.step(director.getAnimationInterval());
+            return;
+        }
         director.runWithScene(scene);
     }
 };
@@ -66,13 +80,13 @@ Stage& stage() {
     return s;
 }
 
-void frames(benchmark::State& state, bool grouped) {
+void frames(benchmark::State& state, bool grouped, bool burst = false) {
     Stage& s = stage();
     if (!s.renderer) {
         state.SkipWithError("no offscreen GL ES 2 context");
         return;
     }
-    s.build(grouped);
+    s.build(grouped, burst);
     auto& director = eng::Director::getInstance();
     for (auto _ : state) {
         director.step(director.getAnimationInterval());
@@ -84,9 +98,11 @@ void frames(benchmark::State& state, bool grouped) {
 
 void BM_Frame_TexturesInterleaved(benchmark::State& state) { frames(state, false); }
 void BM_Frame_TexturesGrouped(benchmark::State& state) { frames(state, true); }
+void BM_Frame_TexturesGroupedWithFlowerBurst(benchmark::State& state) { frames(state, true, true); }
 
 }  // namespace
 
 BENCHMARK(BM_Frame_TexturesInterleaved)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame_TexturesGrouped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_TexturesGroupedWithFlowerBurst)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -10,6 +10,8 @@
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/ParticleSystem.h"
+#include "engine/core/ProgressTimer.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Transition.h"
 #include "engine/media/Label.h"
@@ -42,6 +44,16 @@ void text(Writer& w, const char* key, const std::string& value) {
     w.String(value.c_str(), static_cast<rapidjson::SizeType>(value.size()));
 }
 
+void texture(Writer& w, const TexturePtr& t) {
+    w.Key("texture");
+    if (!t) {
+        w.Null();
+        return;
+    }
+    const std::string name = EventTrace::resourceName(t->key());
+    w.String(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
+}
+
 void node(Writer& w, const Node& n) {
     w.StartObject();
     text(w, "class", n.typeName());
@@ -68,18 +80,23 @@ void node(Writer& w, const Node& n) {
         w.Bool(s->isFlippedX());
         w.Key("flippedY");
         w.Bool(s->isFlippedY());
-        w.Key("texture");
-        if (s->getTexture()) {
-            const std::string name = EventTrace::resourceName(s->getTexture()->key());
-            w.String(name.c_str(), static_cast<rapidjson::SizeType>(name.size()));
-        } else {
-            w.Null();
-        }
+        texture(w, s->getTexture());
         if (!s->getFrameName().empty()) text(w, "frame", s->getFrameName());
         const Rect r = s->getTextureRect();
         numbers(w, "rect", {r.x, r.y, r.w, r.h});
     }
     if (const auto* l = dynamic_cast<const Label*>(&n)) text(w, "text", l->getString());
+    if (const auto* bar = dynamic_cast<const ProgressTimer*>(&n)) {
+        w.Key("percentage");
+        number(w, bar->getPercentage());
+    }
+    if (const auto* e = dynamic_cast<const ParticleSystem*>(&n)) {
+        w.Key("totalParticles");
+        w.Int(e->getTotalParticles());
+        w.Key("particles");
+        w.Int(e->getParticleCount());
+        texture(w, e->getTexture());
+    }
     if (const auto* t = dynamic_cast<const Transition*>(&n)) {
         text(w, "transition", toString(t->kind()));
         w.Key("progress");

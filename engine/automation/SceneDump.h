@@ -7,9 +7,10 @@ class Node;
 
 // The node tree as JSON: for every node its class, tag, z, order of arrival,
 // position, anchor, content size, scale, rotation, opacity, colour,
-// visibility, and where they apply mirroring, texture, frame rectangle and
-// label text, then its children in draw order. A transition also shows its
-// kind, progress and both scenes.
+// visibility, and where they apply mirroring, texture, frame rectangle,
+// label text, a progress bar's percentage and an emitter's count, live
+// particles and texture, then its children in draw order. A transition also
+// shows its kind, progress and both scenes.
 class SceneDump {
 public:
     static std::string toJson(const Node* root, double time);

@@ -1,5 +1,6 @@
 #include "engine/core/Layer.h"
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Director.h"
 
 namespace eng {
@@ -34,6 +35,11 @@ LayerColor::Ptr LayerColor::create(Color4B color, Size size) {
     layer->setColor({color.r, color.g, color.b});
     layer->setOpacity(color.a);
     return layer;
+}
+
+void LayerColor::draw(Canvas& canvas, const Transform& world) const {
+    const Size box = getContentSize();
+    canvas.drawQuad(world, {0, 0, box.width, box.height}, nullptr, {}, getDisplayedColor4());
 }
 
 }  // namespace eng

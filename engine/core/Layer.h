@@ -21,6 +21,7 @@ public:
     static Ptr create(Color4B color);
     static Ptr create(Color4B color, Size size);
     std::string typeName() const override { return "LayerColor"; }
+    void draw(Canvas& canvas, const Transform& world) const override;
 };
 
 }  // namespace eng

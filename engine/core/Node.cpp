@@ -54,6 +54,13 @@ Color3B Node::getDisplayedColor() const {
     return {static_cast<unsigned char>(r), static_cast<unsigned char>(g), static_cast<unsigned char>(b)};
 }
 
+Color4B Node::getDisplayedColor4() const {
+    const Color3B c = getDisplayedColor();
+    return {c.r, c.g, c.b, getDisplayedOpacity()};
+}
+
+void Node::draw(Canvas&, const Transform&) const {}
+
 void Node::setLocalZOrder(int z) {
     z_ = z;
 }

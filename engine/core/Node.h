@@ -10,6 +10,7 @@
 namespace eng {
 
 class Action;
+class Canvas;
 using ActionPtr = std::shared_ptr<Action>;
 
 // A node of the scene tree. Nodes are shared (reference-counted) objects:
@@ -75,6 +76,13 @@ public:
     // ones where the parent cascades.
     unsigned char getDisplayedOpacity() const;
     Color3B getDisplayedColor() const;
+    // Both together, as quads are tinted.
+    Color4B getDisplayedColor4() const;
+
+    // Drawing: a node that shows something draws it here, in its own space
+    // (`world` maps that space to design points). The renderer calls it in
+    // draw order for every visible node; a plain node draws nothing.
+    virtual void draw(Canvas& canvas, const Transform& world) const;
 
     // Tree
     void setTag(int tag) { tag_ = tag; }

@@ -51,4 +51,19 @@ Rect ProgressTimer::barRect() const {
             fy * size.height};
 }
 
+void ProgressTimer::draw(Canvas& canvas, const Transform& world) const {
+    TexCoords full;
+    if (!sprite_ || !sprite_->texCoords(full)) return;
+    const Rect shown = barRect();
+    const Size size = getContentSize();
+    if (shown.empty() || size.width <= 0 || size.height <= 0) return;
+    // The picture's coordinates cut at the same fractions as the box.
+    auto along = [](float from, float to, float f) { return from + (to - from) * f; };
+    const float left = shown.x / size.width, right = (shown.x + shown.w) / size.width;
+    const float bottom = shown.y / size.height, top = (shown.y + shown.h) / size.height;
+    const TexCoords part{along(full.u0, full.u1, left), along(full.v0, full.v1, bottom), along(full.u0, full.u1, right),
+                         along(full.v0, full.v1, top)};
+    canvas.drawQuad(world, shown, sprite_->getTexture().get(), part, getDisplayedColor4());
+}
+
 }  // namespace eng

@@ -8,8 +8,9 @@ namespace eng {
 // A bar that shows part of a sprite by a percentage (0-100). The midpoint
 // (fractions of the box) is where the bar grows from; the change rate says
 // which axes grow with the percentage (1) and which are always full (0).
-// The default fills from left to right. Only the data lives here; the
-// renderer draws barRect() of the sprite.
+// The default fills from left to right. It draws the part barRect() of its
+// sprite's picture, cut rather than squashed, tinted with its own colour and
+// opacity; at 0 % nothing.
 class ProgressTimer : public Node {
 public:
     using Ptr = std::shared_ptr<ProgressTimer>;
@@ -30,6 +31,7 @@ public:
 
     // The shown part of the content box, in the node's own coordinates.
     Rect barRect() const;
+    void draw(Canvas& canvas, const Transform& world) const override;
 
 private:
     Sprite::Ptr sprite_;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Canvas.h"
 #include "engine/core/Node.h"
 #include "engine/core/SpriteFrame.h"
 
@@ -33,6 +34,11 @@ public:
     bool isFlippedX() const { return flippedX_; }
     void setFlippedY(bool f) { flippedY_ = f; }
     bool isFlippedY() const { return flippedY_; }
+
+    // Where the texture rectangle lies in the texture, mirrored as set. False
+    // when there is nothing to show.
+    bool texCoords(TexCoords& out) const;
+    void draw(Canvas& canvas, const Transform& world) const override;
 
 private:
     TexturePtr texture_;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/media/FontCache.h"
 
@@ -255,6 +256,16 @@ void Label::render() {
     }
     texture_ = std::make_shared<Texture>(canvasW, keptH, std::move(pixels));
     quad_ = {0, quadY + bottom, static_cast<float>(canvasW), static_cast<float>(keptH)};
+}
+
+void Label::draw(Canvas& canvas, const Transform& world) const {
+    if (!texture_) return;
+    const Color4B node = getDisplayedColor4();
+    const Color4B tinted{static_cast<std::uint8_t>(node.r * textColor_.r / 255),
+                         static_cast<std::uint8_t>(node.g * textColor_.g / 255),
+                         static_cast<std::uint8_t>(node.b * textColor_.b / 255),
+                         static_cast<std::uint8_t>(node.a * textColor_.a / 255)};
+    canvas.drawQuad(world, quad_, texture_.get(), {0, 1, 1, 0}, tinted);
 }
 
 }  // namespace eng

@@ -72,9 +72,10 @@ public:
     int getLineCount() const { return static_cast<int>(lines_.size()); }
     bool hasFont() const { return fontOk_; }
 
-    // For the renderer: the text picture and where it lies in the node's box.
+    // The text picture and where it lies in the node's box.
     const TexturePtr& getRenderedTexture() const { return texture_; }
     Rect getTextQuad() const { return quad_; }
+    void draw(Canvas& canvas, const Transform& world) const override;
 
 private:
     void render();

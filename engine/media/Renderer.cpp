@@ -7,11 +7,8 @@
 #include <limits>
 
 #include "engine/core/Director.h"
-#include "engine/core/Layer.h"
 #include "engine/core/Log.h"
-#include "engine/core/Sprite.h"
 #include "engine/core/Transition.h"
-#include "engine/media/Label.h"
 #include "engine/media/TransitionPainter.h"
 
 namespace eng {
@@ -170,8 +167,6 @@ void Renderer::drawFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     bindWindow();
     glEnable(GL_BLEND);
-    // Alpha accumulates too, so offscreen scenes keep a correct coverage.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     Scene::Ptr running = director.getRunningScene();
     if (auto* transition = dynamic_cast<Transition*>(running.get())) {
@@ -208,46 +203,20 @@ void Renderer::visit(Node& node, const Transform& parent) {
     const auto kids = node.sortedChildren();
     auto it = kids.begin();
     for (; it != kids.end() && (*it)->getLocalZOrder() < 0; ++it) visit(**it, world);
-    drawNode(node, world);
+    node.draw(*this, world);
     for (; it != kids.end(); ++it) visit(**it, world);
 }
 
-void Renderer::drawNode(Node& node, const Transform& world) {
-    const Color3B c = node.getDisplayedColor();
-    const Color4B color{c.r, c.g, c.b, node.getDisplayedOpacity()};
-    if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
-        const TexturePtr& texture = sprite->getTexture();
-        const Rect r = sprite->getTextureRect();
-        if (!texture || r.empty() || texture->width() <= 0 || texture->height() <= 0) return;
-        const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-        // A frame of a sheet stops half a texel short of its edges, so filtering
-        // never pulls in the neighbouring frame.
-        const bool whole = r.x <= 0 && r.y <= 0 && r.w >= tw && r.h >= th;
-        const float inset = whole ? 0.0f : 0.5f;
-        float u0 = (r.x + inset) / tw, u1 = (r.x + r.w - inset) / tw;
-        float vBottom = (r.y + r.h - inset) / th, vTop = (r.y + inset) / th;
-        if (sprite->isFlippedX()) std::swap(u0, u1);
-        if (sprite->isFlippedY()) std::swap(vBottom, vTop);
-        const Size box = node.getContentSize();
-        drawTextured(world, {0, 0, box.width, box.height}, textureName(*texture), u0, vBottom, u1, vTop, color);
-    } else if (auto* label = dynamic_cast<Label*>(&node)) {
-        const TexturePtr& texture = label->getRenderedTexture();
-        if (!texture) return;
-        const Color4B text = label->getTextColor();
-        const Color4B tinted{static_cast<std::uint8_t>(color.r * text.r / 255),
-                             static_cast<std::uint8_t>(color.g * text.g / 255),
-                             static_cast<std::uint8_t>(color.b * text.b / 255),
-                             static_cast<std::uint8_t>(color.a * text.a / 255)};
-        drawTextured(world, label->getTextQuad(), textureName(*texture), 0, 1, 1, 0, tinted);
-    } else if (dynamic_cast<LayerColor*>(&node)) {
-        const Size box = node.getContentSize();
-        drawTextured(world, {0, 0, box.width, box.height}, white_, 0, 0, 1, 1, color);
-    }
+void Renderer::drawQuad(const Transform& transform, Rect quad, Texture* texture, TexCoords uv, Color4B color,
+                        BlendMode blend) {
+    if (color.a == 0 || quad.empty()) return;
+    drawTextured(transform, quad, texture ? textureName(*texture) : white_, uv, color, blend);
 }
 
-void Renderer::drawTextured(const Transform& world, Rect quad, unsigned texture, float u0, float v0, float u1,
-                            float v1, Color4B color) {
+void Renderer::drawTextured(const Transform& world, Rect quad, unsigned texture, TexCoords uv, Color4B color,
+                            BlendMode blend) {
     if (color.a == 0 || quad.empty()) return;
+    const auto [u0, v0, u1, v1] = uv;
     const Vec2 p[4] = {world.apply({quad.x, quad.y}), world.apply({quad.x + quad.w, quad.y}),
                        world.apply({quad.x + quad.w, quad.y + quad.h}), world.apply({quad.x, quad.y + quad.h})};
     const Vertex v[4] = {{p[0].x, p[0].y, 0, u0, v0, color.r, color.g, color.b, color.a},
@@ -255,18 +224,20 @@ void Renderer::drawTextured(const Transform& world, Rect quad, unsigned texture,
                          {p[2].x, p[2].y, 0, u1, v1, color.r, color.g, color.b, color.a},
                          {p[3].x, p[3].y, 0, u0, v1, color.r, color.g, color.b, color.a}};
     static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
-    submit(texture, v, 4, kQuad, 6);
+    submit(texture, v, 4, kQuad, 6, blend);
 }
 
-void Renderer::submitQuad(unsigned texture, Rect rect, float u0, float v0, float u1, float v1, Color4B color) {
-    drawTextured(Transform{}, rect, texture, u0, v0, u1, v1, color);
+void Renderer::submitQuad(unsigned texture, Rect rect, float u0, float v0, float u1, float v1, Color4B color,
+                          BlendMode blend) {
+    drawTextured(Transform{}, rect, texture, {u0, v0, u1, v1}, color, blend);
 }
 
 void Renderer::submit(unsigned texture, const Vertex* vertices, std::size_t vertexCount,
-                      const std::uint16_t* indices, std::size_t indexCount) {
-    if (texture != batchTexture_ || vertices_.size() + vertexCount > kMaxBatchVertices) {
+                      const std::uint16_t* indices, std::size_t indexCount, BlendMode blend) {
+    if (texture != batchTexture_ || blend != batchBlend_ || vertices_.size() + vertexCount > kMaxBatchVertices) {
         flush();
         batchTexture_ = texture;
+        batchBlend_ = blend;
     }
     const auto base = static_cast<std::uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
@@ -279,6 +250,15 @@ void Renderer::flush() {
         return;
     }
     glUseProgram(program_);
+    // Alpha accumulates as coverage, so a scene drawn offscreen comes out
+    // premultiplied; additive light adds colour and no coverage.
+    switch (batchBlend_) {
+        case BlendMode::Normal:
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+        case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
 #include "engine/core/Texture.h"
@@ -14,10 +15,11 @@ namespace eng {
 
 class Transition;
 
-// GL ES 2 drawing of the node tree. Vertex colour is the node's displayed
-// colour and opacity, not premultiplied; textures keep straight alpha.
-// Consecutive pieces on one texture go out in one draw call.
-class Renderer {
+// GL ES 2 drawing of the node tree: every visible node draws itself onto the
+// renderer as a Canvas, in draw order. Vertex colour is straight (not
+// premultiplied); textures keep straight alpha. Consecutive pieces with one
+// texture and one blend mode go out in one draw call.
+class Renderer : public Canvas {
 public:
     struct Vertex {
         float x, y, z;
@@ -26,7 +28,7 @@ public:
     };
 
     Renderer();
-    ~Renderer();
+    ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -46,10 +48,15 @@ public:
     void setProjection(const Mat4& mvp);
     const Mat4& designProjection() const { return designProjection_; }
     void submit(unsigned texture, const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                std::size_t indexCount);
+                std::size_t indexCount, BlendMode blend = BlendMode::Normal);
     // A rectangle (design points) of `texture` spanning uv (u0, v0)-(u1, v1) from its bottom-left corner.
-    void submitQuad(unsigned texture, Rect rect, float u0, float v0, float u1, float v1, Color4B color);
+    void submitQuad(unsigned texture, Rect rect, float u0, float v0, float u1, float v1, Color4B color,
+                    BlendMode blend = BlendMode::Normal);
     void flush();
+
+    // Canvas
+    void drawQuad(const Transform& transform, Rect quad, Texture* texture, TexCoords uv, Color4B color,
+                  BlendMode blend) override;
     unsigned whiteTexture() const { return white_; }
     // The GL name of a texture, uploaded on first use.
     unsigned textureName(Texture& texture);
@@ -58,9 +65,8 @@ public:
 
 private:
     void visit(Node& node, const Transform& parent);
-    void drawNode(Node& node, const Transform& world);
-    void drawTextured(const Transform& world, Rect quad, unsigned texture, float u0, float v0, float u1, float v1,
-                      Color4B color);
+    void drawTextured(const Transform& world, Rect quad, unsigned texture, TexCoords uv, Color4B color,
+                      BlendMode blend);
 
     unsigned program_ = 0;
     unsigned vbo_ = 0;
@@ -68,6 +74,7 @@ private:
     int mvpLocation_ = -1;
     unsigned white_ = 0;
     unsigned batchTexture_ = 0;
+    BlendMode batchBlend_ = BlendMode::Normal;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     Mat4 designProjection_;

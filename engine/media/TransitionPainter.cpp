@@ -32,16 +32,6 @@ void TransitionPainter::draw(const Transition& t) {
     }
 }
 
-void TransitionPainter::beginPremultiplied() {
-    renderer_.flush();
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void TransitionPainter::endPremultiplied() {
-    renderer_.flush();
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
 void TransitionPainter::fade(const Transition& t) {
     // First half: the outgoing scene darkens to black; second half: the incoming one lightens.
     const float p = t.progress();
@@ -66,8 +56,8 @@ void TransitionPainter::tileFade(const Transition& t) {
     const int cols = std::max(1, static_cast<int>(std::lround(rows * win.width / win.height)));
     const float tw = win.width / cols, th = win.height / rows;
     const float p = t.progress();
+    // Offscreen scene pictures are premultiplied.
     renderer_.setProjection(renderer_.designProjection());
-    beginPremultiplied();
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < cols; ++i) {
             float d = static_cast<float>(i + j) / static_cast<float>(std::max(1, cols + rows - 2));
@@ -78,10 +68,11 @@ void TransitionPainter::tileFade(const Transition& t) {
             const float cx = (i + 0.5f) * tw, cy = (j + 0.5f) * th;
             const Rect r{cx - tw * scale / 2, cy - th * scale / 2, tw * scale, th * scale};
             renderer_.submitQuad(target_.texture(), r, i * tw / win.width, j * th / win.height,
-                                 (i + 1) * tw / win.width, (j + 1) * th / win.height, {255, 255, 255, 255});
+                                 (i + 1) * tw / win.width, (j + 1) * th / win.height, {255, 255, 255, 255},
+                                 BlendMode::Premultiplied);
         }
     }
-    endPremultiplied();
+    renderer_.flush();
 }
 
 void TransitionPainter::pageTurn(const Transition& t) {
@@ -148,9 +139,9 @@ void TransitionPainter::pageTurn(const Transition& t) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glClear(GL_DEPTH_BUFFER_BIT);
-    beginPremultiplied();
-    renderer_.submit(target_.texture(), vertices.data(), vertices.size(), indices.data(), indices.size());
-    endPremultiplied();
+    renderer_.submit(target_.texture(), vertices.data(), vertices.size(), indices.data(), indices.size(),
+                     BlendMode::Premultiplied);
+    renderer_.flush();
     glDisable(GL_DEPTH_TEST);
 }
 

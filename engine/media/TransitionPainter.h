@@ -17,9 +17,6 @@ private:
     void fade(const Transition& t);
     void tileFade(const Transition& t);
     void pageTurn(const Transition& t);
-    // Blending for offscreen scene textures, whose colour is premultiplied.
-    void beginPremultiplied();
-    void endPremultiplied();
 
     Renderer& renderer_;
     RenderTarget target_;

@@ -9,6 +9,7 @@
 #include "../media/MediaFixture.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParticleFlower.h"
 #include "engine/core/Transition.h"
 #include "engine/core/actions/MoveTo.h"
 #include "engine/host/HostBridge.h"
@@ -126,6 +127,11 @@ public:
             ENG_LOGI("Dice", "cancelled at %.0f,%.0f", t.location.x, t.location.y);
         };
         eng::Director::getInstance().getEventDispatcher().addTouchListener(touch, scene);
+        // How many sparks are still alive depends on the lives the emitter drew.
+        burst_ = eng::ParticleFlower::create();
+        burst_->setLife(0.1f);
+        burst_->setLifeVar(0.09f);
+        scene->addChild(burst_);
         eng::Director::getInstance().runWithScene(scene);
         roll();
         return true;
@@ -134,8 +140,12 @@ public:
         const int shared = eng::Random::uniform(1, 1000000);
         const int plain = eng::CRandom::next();
         eng::CRandom::seedFromClock();
-        ENG_LOGI("Dice", "%d %d %d", shared, plain, eng::CRandom::next());
+        const int fromClock = eng::CRandom::next();
+        ENG_LOGI("Dice", "%d %d %d sparks=%d", shared, plain, fromClock, burst_->getParticleCount());
     }
+
+private:
+    static inline eng::ParticleSystem::Ptr burst_;
 };
 
 class AutomationRunTest : public ::testing::Test {
@@ -309,7 +319,7 @@ TEST_F(AutomationRunTest, OneSeedGivesOneTraceAndAScriptCanCancelATouch) {
     eng::CRandom::seed(7);  // the clock reads 7 s
     const int fromClock = eng::CRandom::next();
     const std::string launch = "log I \"Dice\" \"" + std::to_string(shared) + " " + std::to_string(plain) + " " +
-                               std::to_string(fromClock) + "\"";
+                               std::to_string(fromClock) + " sparks=0\"";
     EXPECT_NE(first.find("0.000 " + launch), std::string::npos) << first;
     EXPECT_NE(first.find("0.417 input touch cancelled id=2 x=30 y=40\n"
                          "0.417 log I \"Dice\" \"cancelled at 30,40\"\n"

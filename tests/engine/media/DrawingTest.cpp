@@ -2,6 +2,8 @@
 
 #include "MediaFixture.h"
 #include "engine/core/Layer.h"
+#include "engine/core/ParticleFlower.h"
+#include "engine/core/ProgressTimer.h"
 #include "engine/media/TextureCache.h"
 
 namespace kaltest {
@@ -185,6 +187,95 @@ TEST_F(DrawingTest, ColourLayerFillsItsBox) {
     EXPECT_TRUE(near(pixel(115, 75), kBlue));
     EXPECT_TRUE(near(pixel(125, 35), kBlack));
     EXPECT_TRUE(near(pixel(25, 85), kBlack));
+}
+
+TEST_F(DrawingTest, ProgressBarCutsItsPictureFromTheLeft) {
+    // 200 x 20: red on the left half, blue on the right; the bar spans x 28..228.
+    std::vector<std::uint8_t> px(200 * 20 * 4);
+    for (int i = 0; i < 200 * 20; ++i) {
+        const bool left = i % 200 < 100;
+        px[i * 4] = left ? 255 : 0, px[i * 4 + 2] = left ? 0 : 255, px[i * 4 + 3] = 255;
+    }
+    const auto picture = std::make_shared<eng::Texture>(200, 20, std::move(px));
+    struct Case {
+        const char* name;
+        float percentage;
+        unsigned char opacity;
+        Color4B at10, at40, at90;  // samples at 10, 40 and 90 % of the width
+    };
+    const Case cases[] = {
+        {"empty draws nothing", 0, 255, kBlack, kBlack, kBlack},
+        {"half is cut, not squashed", 50, 255, kRed, kRed, kBlack},
+        {"full", 100, 255, kRed, kRed, kBlue},
+        {"node opacity", 100, 128, {128, 0, 0, 255}, {128, 0, 0, 255}, {0, 0, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEngine();
+        auto scene = runScene();
+        auto bar = eng::ProgressTimer::create(Sprite::createWithTexture(picture));
+        bar->setPosition(128, 96);
+        bar->setPercentage(c.percentage);
+        bar->setOpacity(c.opacity);
+        scene->addChild(bar);
+        draw();
+        EXPECT_TRUE(near(pixel(28 + 20, 96), c.at10));
+        EXPECT_TRUE(near(pixel(28 + 80, 96), c.at40));
+        EXPECT_TRUE(near(pixel(28 + 180, 96), c.at90));
+        EXPECT_TRUE(near(pixel(28 + 20, 110), kBlack)) << "the bar's height stays its own";
+    }
+    // The node's colour tints it.
+    resetEngine();
+    auto scene = runScene();
+    auto bar = eng::ProgressTimer::create(Sprite::createWithTexture(solid(200, 20, kWhite)));
+    bar->setPosition(128, 96);
+    bar->setPercentage(100);
+    bar->setColor({0, 255, 0});
+    scene->addChild(bar);
+    draw();
+    EXPECT_TRUE(near(pixel(128, 96), kGreen));
+}
+
+TEST_F(DrawingTest, ABurstDrawsItsParticlesInOneBatchNormalOrAdditive) {
+    struct Case {
+        const char* name;
+        bool additive;
+        Color4B atCentre;  // blue particles over a dark red layer
+    };
+    const Case cases[] = {{"normal", false, kBlue}, {"additive", true, {128, 0, 255, 255}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetEngine();
+        auto scene = runScene();
+        scene->addChild(eng::LayerColor::create({128, 0, 0, 255}));
+        auto above = Sprite::createWithTexture(solid(10, 10, kGreen));  // drawn after the burst, blended normally
+        above->setPosition(40, 40);
+        above->setOpacity(128);
+        scene->addChild(above, 1);
+        draw();
+        const int withoutBurst = renderer().drawCallsLastFrame();
+        auto burst = eng::ParticleFlower::create();
+        eng::ParticleSettings& s = burst->settings();
+        s.speed = s.speedVar = 0;  // all stay at the origin
+        s.tangentialAccel = 0;
+        s.startColor = {1, 1, 1, 1};
+        s.startColorVar = {0, 0, 0, 0};
+        s.endColor = s.startColor;
+        s.startSize = 20;
+        s.startSizeVar = 0;
+        burst->setBlendAdditive(c.additive);
+        burst->setTexture(solid(8, 8, kBlue));
+        burst->setPosition(128, 96);
+        scene->addChild(burst);
+        for (int i = 0; i < 61; ++i) eng::Director::getInstance().step(1.0 / 60);
+        ASSERT_EQ(burst->getParticleCount(), 250);
+        draw();
+        EXPECT_EQ(renderer().drawCallsLastFrame(), withoutBurst + 1) << "250 quads, one draw call";
+        EXPECT_TRUE(near(pixel(128, 96), c.atCentre));
+        EXPECT_TRUE(near(pixel(128 + 8, 96 - 8), c.atCentre));
+        EXPECT_TRUE(near(pixel(128 + 12, 96), {128, 0, 0, 255})) << "the quads are 20 points wide";
+        EXPECT_TRUE(near(pixel(40, 40), {64, 128, 0, 255})) << "the next batch blends normally again";
+    }
 }
 
 TEST_F(DrawingTest, QuadsSharingATextureGoOutInOneDrawCall) {
