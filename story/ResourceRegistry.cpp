@@ -31,12 +31,14 @@ bool endsWith(std::string_view s, std::string_view tail) {
 
 class Collector {
 public:
-    void image(const std::string& path, int w, int h, int frames = 1) {
-        add({ResourceRegistry::Kind::Image, path, w, h, frames});
+    void image(const std::string& path, int w, int h, int frames = 1, int columns = 0) {
+        add({ResourceRegistry::Kind::Image, path, w, h, frames, columns});
     }
-    void picture(const char* name) {
+    void picture(const char* name, eng::Size size = {}) {
         const std::string path = std::string("gfx/") + name;
-        if (endsWith(path, ".jpg")) {
+        if (size.width > 0 && size.height > 0) {
+            image(path, static_cast<int>(size.width), static_cast<int>(size.height));
+        } else if (endsWith(path, ".jpg")) {
             image(path, kBackgroundWidth, kBackgroundHeight);
         } else {
             image(path, kPictureWidth, kPictureHeight);
@@ -87,11 +89,13 @@ std::vector<ResourceRegistry::Entry> ResourceRegistry::all() {
     for (const char* f : kOtherFonts) c.font(f);
     for (const StoryPageData* page : pages()) {
         for (const auto& sheet : page->sheets) {
-            c.image(sheet.path, static_cast<int>(sheet.frame.width) * sheet.frames,
-                    static_cast<int>(sheet.frame.height), sheet.frames);
+            const int columns = sheet.columns > 0 ? sheet.columns : sheet.frames;
+            const int rows = (sheet.frames + columns - 1) / columns;
+            c.image(sheet.path, static_cast<int>(sheet.frame.width) * columns,
+                    static_cast<int>(sheet.frame.height) * rows, sheet.frames, sheet.columns);
         }
         for (const auto& part : page->pictures) {
-            if (part.sheet < 0) c.picture(part.image);
+            if (part.sheet < 0) c.picture(part.image, part.placeholder);
         }
         c.sound(page->track);
         for (int k = 0; k < page->lines; ++k) c.sound(page->clips[static_cast<std::size_t>(k)]);

@@ -1,5 +1,6 @@
 #include "story/StoryPage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -59,6 +60,7 @@ bool StoryPage::init() {
     touchRect.clear();
     for (const auto& object : data_.objects) touchRect.push_back(object.touchRect);
 
+    loadSheets();
     for (const auto& part : data_.pictures) pictures.push_back(makePicture(part));
     narrationPanel = makeImage(kPanelImage);
     for (int number : data_.flips) part(number)->setFlippedX(true);
@@ -85,6 +87,7 @@ bool StoryPage::init() {
     for (std::size_t k = 0; k < narrationLines.size(); ++k) narrationLines[k]->setPosition(places[k + 1]);
 
     for (const auto& p : pictures) addChild(p, 0);
+    for (std::size_t i = 0; i < pictures.size(); ++i) pictures[i]->setOpacity(data_.pictures[i].opacity);
     addChild(narrationPanel, 0);
     for (const auto& line : narrationLines) addChild(line, 0);
 
@@ -94,6 +97,7 @@ bool StoryPage::init() {
     listenForKeys();
 
     closeTarget = kHome;
+    startAmbient();
     playOpening();
     return true;
 }
@@ -107,21 +111,39 @@ eng::Sprite::Ptr StoryPage::makeImage(const char* name) {
 
 eng::Sprite::Ptr StoryPage::makePicture(const PagePicture& part) {
     if (part.sheet < 0) return makeImage(part.image);
-    auto sprite = eng::Sprite::createWithSpriteFrame(sheetFrame(part.sheet, 0));
-    const PageSheet& sheet = data_.sheets[static_cast<std::size_t>(part.sheet)];
-    if (sheet.ambient) {
-        using namespace eng::act;
+    auto sprite = eng::Sprite::createWithSpriteFrame(sheetFrame(part.sheet, part.frame));
+    using namespace eng::act;
+    if (part.loop >= 0) {
+        sprite->runAction(forever(animate(loops_.at(static_cast<std::size_t>(part.loop)))));
+    } else if (data_.sheets[static_cast<std::size_t>(part.sheet)].ambient) {
         sprite->runAction(forever(frames({sheetFrame(part.sheet, 1), sheetFrame(part.sheet, 0)}, 0.2)));
     }
     return sprite;
 }
 
+void StoryPage::loadSheets() {
+    // A missing sheet is logged once, here; its frames then show nothing but
+    // keep their size, so the page's timing holds.
+    sheetMissing_.clear();
+    for (const auto& sheet : data_.sheets) {
+        sheetMissing_.push_back(eng::TextureCache::getInstance().addImage(sheet.path) == nullptr);
+    }
+    loops_.clear();
+    for (const auto& loop : data_.loops) {
+        std::vector<eng::SpriteFrame> list;
+        for (int k : loop.frames) list.push_back(sheetFrame(loop.sheet, k));
+        loops_.emplace_back(std::move(list), loop.interval);
+    }
+}
+
 eng::SpriteFrame StoryPage::sheetFrame(int sheet, int k) const {
-    const PageSheet& s = data_.sheets[static_cast<std::size_t>(sheet)];
-    // Null when the sheet cannot be loaded: the frame then shows nothing but
-    // keeps its size, so the page's timing holds.
-    auto texture = eng::TextureCache::getInstance().addImage(s.path);
-    return {texture, {static_cast<float>(k) * s.frame.width, 0, s.frame.width, s.frame.height}, {}};
+    const auto i = static_cast<std::size_t>(sheet);
+    const PageSheet& s = data_.sheets[i];
+    const int columns = s.columns > 0 ? s.columns : std::max(s.frames, 1);
+    const eng::Rect rect{static_cast<float>(k % columns) * s.frame.width,
+                         static_cast<float>(k / columns) * s.frame.height, s.frame.width, s.frame.height};
+    const bool missing = i < sheetMissing_.size() && sheetMissing_[i];
+    return {missing ? nullptr : eng::TextureCache::getInstance().addImage(s.path), rect, {}};
 }
 
 void StoryPage::buildButtons() {
@@ -166,7 +188,15 @@ void StoryPage::objectFinished(int index) {
     if (CustomVar::autoPlay) playObject(nextObject(index));
 }
 
+int StoryPage::firstObject() const { return data_.cycle.empty() ? data_.firstObject : data_.cycle.front(); }
+
 int StoryPage::nextObject(int index) const {
+    const auto& cycle = data_.cycle;
+    if (!cycle.empty()) {
+        const auto at = std::find(cycle.begin(), cycle.end(), index);
+        // An object outside the cycle leads back to its start.
+        return at == cycle.end() || at + 1 == cycle.end() ? cycle.front() : *(at + 1);
+    }
     const int n = static_cast<int>(data_.objects.size());
     return n > 0 ? (index + 1) % n : 0;
 }
@@ -183,7 +213,7 @@ void StoryPage::playOpening() {
         voiceToggle->setSelectedIndex(1);
     }
     if (CustomVar::autoPlay) {
-        if (!data_.objects.empty()) playObject(data_.firstObject);
+        if (!data_.objects.empty()) playObject(firstObject());
         voiceToggle->setVisible(false);
     }
 }
@@ -213,8 +243,7 @@ void StoryPage::setLineColours(int red) {
 }
 
 void StoryPage::cekOtomatis() {
-    // A leaving press still bouncing keeps its own target.
-    if (CustomVar::autoPlay && !leaving()) {
+    if (CustomVar::autoPlay) {
         closeTarget = kNext;
         afterClosing();
     }
@@ -247,8 +276,8 @@ void StoryPage::defaultButtonCallback(eng::Node* sender) {
 }
 
 void StoryPage::pressLeave(eng::Node* sender, int target) {
-    // The page leaves once: the first press wins.
-    if (!claimLeaving()) return;
+    // Every press counts: the first leaving step leaves by the latest
+    // target, and leaveTo lets the page leave once.
     closeTarget = target;
     sender->runAction(bounce([this] { afterClosing(); }));
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Animation.h"
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
 #include "engine/core/Scene.h"
@@ -99,8 +100,12 @@ protected:
     // The body of every finish member: idle again, and the next object in
     // the automatic mode.
     void objectFinished(int index);
-    // The object that follows `index` in the automatic cycle.
-    virtual int nextObject(int index) const;
+    // The automatic cycle: its first object, and the one after `index`.
+    int firstObject() const;
+    int nextObject(int index) const;
+    // The page's own endless actions, started at the end of the creation
+    // step just before playOpening.
+    virtual void startAmbient() {}
     // Clears the object's ready entry; every animation member begins with it.
     void objectStarted(int index);
 
@@ -128,10 +133,13 @@ protected:
     }
     // Frame k of a sheet of the page's table, cut again from the image cache.
     eng::SpriteFrame sheetFrame(int sheet, int k) const;
+    // The page's loops (its table's), made once at creation.
+    const eng::Animation& loop(int index) const { return loops_.at(static_cast<std::size_t>(index)); }
     // The effect at gain 1, no loop, id not kept.
     static void playSound(const char* name);
 
 private:
+    void loadSheets();
     eng::Sprite::Ptr makePicture(const PagePicture& part);
     eng::Sprite::Ptr makeImage(const char* name);
     void buildButtons();
@@ -144,4 +152,6 @@ private:
                         const eng::ActionPtr& opening);
 
     const StoryPageData& data_;
+    std::vector<bool> sheetMissing_;
+    std::vector<eng::Animation> loops_;
 };

@@ -8,17 +8,28 @@
 // feed the resource registry, so the placeholder tree holds exactly what the
 // pages name.
 
-// A sheet image under "gfx/": frames of one size side by side in one row.
+// A sheet image under "gfx/": frames of one size, cut row by row from the
+// top-left; frame k stands in column k % columns of row k / columns.
 struct PageSheet {
     const char* path;
     int frames;
     eng::Size frame;
-    // Frames {1, 0} every 0.2 s, forever, from the creation step on.
+    // Frames {1, 0} every 0.2 s, forever, from the creation step on (the
+    // first half's ambient sheets; later pages name their own loops).
     bool ambient = false;
+    int columns = 0;  // frames in a row; 0: all in one row
+};
+
+// A frame animation of one sheet, made once at creation; every picture that
+// names it repeats its own copy forever from the creation step on.
+struct PageLoop {
+    int sheet;
+    std::span<const int> frames;
+    double interval;  // seconds a frame
 };
 
 // One picture part, in draw order. A part cut from a sheet names the sheet's
-// index and no image; it shows frame 0.
+// index and no image; it shows `frame`.
 struct PagePicture {
     const char* image;  // as passed to the image service, without "gfx/"
     eng::Vec2 position;
@@ -27,6 +38,12 @@ struct PagePicture {
     // The position is the centre's: the anchor is moved to without moving the
     // picture (setAnchor), after every part is placed.
     bool keepsPicture = false;
+    int frame = 0;   // the sheet frame the part is made from
+    int loop = -1;   // the page loop it repeats from creation on, -1: none
+    unsigned char opacity = 255;  // set once every part is added
+    // The placeholder image's size where the page relies on it; zero: the
+    // generator's default.
+    eng::Size placeholder{};
 };
 
 // A touchable object in touch order: its name and hit rectangle.
@@ -59,6 +76,10 @@ struct StoryPageData {
     PageLink prev;
     PageLink next;
     int firstObject = 0;       // first of the automatic cycle
+    // The automatic cycle's order, from its first object, wrapping round;
+    // empty: touch order from firstObject, the last object followed by 0.
+    std::span<const int> cycle{};
+    std::span<const PageLoop> loops{};
     // Parts (by number in the picture table, from 1) mirrored in x at
     // creation, in this order.
     std::span<const int> flips{};

@@ -149,14 +149,16 @@ bool PlaceholderTree::writeImage(const ResourceRegistry::Entry& entry, const std
         drawText(s, font, name, {entry.width / 4, entry.height / 2 - 20, entry.width / 2, 40});
     } else {
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
-        // A sheet: one numbered shape per frame.
+        // A sheet: one numbered shape per frame, row by row.
         const int frames = std::max(entry.frames, 1);
-        const int w = entry.width / frames;
+        const int columns = entry.columns > 0 ? entry.columns : frames;
+        const int w = entry.width / columns;
+        const int h = entry.height / ((frames + columns - 1) / columns);
         for (int k = 0; k < frames; ++k) {
-            const SDL_Rect box{k * w, 0, w, entry.height};
+            const SDL_Rect box{k % columns * w, k / columns * h, w, h};
             fillEllipse(s, box, colourOf(name, k * 50));
             const std::string text = frames > 1 ? name + " " + std::to_string(k) : name;
-            drawText(s, font, text, {box.x + w / 8, box.y + entry.height / 4, w * 3 / 4, entry.height / 2});
+            drawText(s, font, text, {box.x + w / 8, box.y + h / 4, w * 3 / 4, h / 2});
         }
     }
     const bool ok = jpeg ? IMG_SaveJPG(s, file.c_str(), 90) == 0 : IMG_SavePNG(s, file.c_str()) == 0;

@@ -20,41 +20,55 @@ TEST_F(PageObjectsTest, EachObjectPlaysItsSoundsAndComesBackToRest) {
             frame();
             const auto rest = poses(*page);
             sound->clearCalls();
-            const double t0 = since();
             const eng::Vec2 at = r.point.value_or(centre(page->touchRect[r.index]));
-            touch(at);
-            EXPECT_FALSE(page->ready[r.index]);
-
-            until(t0 + 0.3);
-            bool moved = r.movedRows.empty();
-            for (int row : r.movedRows) {
-                const auto& p = page->pictures[row - 1];
-                const auto& was = rest[row - 1];
-                moved = moved || p->getPosition() != was.position || p->getRotation() != was.rotation;
-            }
-            EXPECT_TRUE(moved);
-
-            until(t0 + r.busy - 0.05);
-            EXPECT_FALSE(page->ready[r.index]);
-            touch(at);  // busy: starts nothing
-            until(t0 + r.busy + 0.05);
-            EXPECT_TRUE(page->ready[r.index]);
-
-            until(t0 + std::max(5.0, r.busy + 0.6));
             std::multimap<std::string, double> expected;
-            for (const auto& [path, t] : r.sounds) expected.emplace(path, t);
+            double last = since();
+            for (int run = 0; run < r.runs; ++run) {
+                SCOPED_TRACE("run " + std::to_string(run + 1));
+                const double t0 = since();
+                for (const auto& [path, t] : r.sounds) expected.emplace(path, t0 + t);
+                touch(at);
+                if (r.busy <= 0) {
+                    // An empty animation: taken, never busy, any number of times.
+                    EXPECT_TRUE(page->ready[r.index]);
+                    touch(at);
+                    EXPECT_TRUE(page->ready[r.index]);
+                    break;
+                }
+                EXPECT_FALSE(page->ready[r.index]);
+
+                until(t0 + std::min(0.3, r.busy / 2));
+                bool moved = r.movedRows.empty();
+                const auto mid = poses(*page);
+                for (int row : r.movedRows) {
+                    const auto& p = mid[row - 1];
+                    const auto& was = rest[row - 1];
+                    moved = moved || p.position != was.position || p.rotation != was.rotation ||
+                            p.scale != was.scale || p.opacity != was.opacity || p.frame != was.frame;
+                }
+                EXPECT_TRUE(moved);
+
+                until(t0 + r.busy - 0.05);
+                EXPECT_FALSE(page->ready[r.index]);
+                touch(at);  // busy: starts nothing
+                until(t0 + r.busy + 0.05);
+                EXPECT_TRUE(page->ready[r.index]);
+                last = t0;
+            }
+
+            until(last + std::max(5.0, r.busy + 0.6));
             const auto played = effects();
-            EXPECT_EQ(played.size(), r.sounds.size());
+            EXPECT_EQ(played.size(), expected.size());
             for (const auto& p : played) {
                 auto [it, end] = expected.equal_range(p.path);
-                while (it != end && std::abs(p.time - t0 - it->second) > kTolerance) ++it;
+                while (it != end && std::abs(p.time - it->second) > kTolerance) ++it;
                 if (it == end) {
-                    ADD_FAILURE() << p.path << " at " << p.time - t0;
+                    ADD_FAILURE() << p.path << " at " << p.time;
                 } else {
                     expected.erase(it);
                 }
             }
-            expectAtRest(poses(*page), rest);
+            expectAtRest(poses(*page), rest, c.restless);
         }
     }
 }

@@ -69,6 +69,7 @@ TEST_F(StoryFrameTest, PicturesStandWhereTheirTablesPutThem) {
             const PagePicture& part = c.data->pictures[i];
             const auto& p = page->pictures[i];
             EXPECT_EQ(p->getAnchorPoint(), part.anchor);
+            EXPECT_EQ(p->getOpacity(), part.opacity);
             EXPECT_EQ(p->getParent(), page);
             if (part.keepsPicture) {
                 const eng::Rect box = p->getBoundingBox();
@@ -256,8 +257,11 @@ TEST_F(StoryFrameTest, PageTurnsBackwardToItsPreviousPage) {
     EXPECT_TRUE(changes[0].depthTest);
 }
 
-TEST_F(StoryFrameTest, ThePageLeavesOnce) {
-    enum Step { kNone, kHome, kNext, kLeaveNow };
+// Every leaving press plays the click, sets the target and bounces; the first
+// leaving step to come leaves by the target it finds, and the page's one
+// transition is never followed by a second.
+TEST_F(StoryFrameTest, ThePageLeavesOnceByTheLatestTarget) {
+    enum Step { kNone, kHome, kNext, kBack, kLeaveNow };
     struct Row {
         const char* name;
         bool autoPlay;
@@ -267,31 +271,107 @@ TEST_F(StoryFrameTest, ThePageLeavesOnce) {
         double secondAt;
         const char* incoming;
         double leavesAt;
+        std::size_t clicks;
     };
     const Row rows[] = {
-        {"a second press during the bounce changes nothing", false, kNext, 1.0, kHome, 1.2, "Scene02", 1.5},
-        {"the timeline's end does not override a bouncing press", true, kHome, 23.8, kNone, 0, "SceneMenu", 24.3},
-        {"the bounce's end after an earlier leaving step", false, kNext, 1.0, kLeaveNow, 1.2, "Scene02", 1.2},
+        {"a second press during the bounce sets the target", false, kNext, 1.0, kHome, 1.2, "SceneMenu", 1.5, 2},
+        {"the back key during a bounce", false, kNext, 1.0, kBack, 1.2, "SceneMenu", 1.5, 2},
+        {"a press during the bounce of the same button", false, kNext, 1.0, kNext, 1.2, "Scene02", 1.5, 2},
+        {"the timeline's end leaves during a bouncing press", true, kHome, 23.8, kNone, 0, "Scene02", 24.0, 1},
+        {"the bounce's end after an earlier leaving step", false, kNext, 1.0, kLeaveNow, 1.2, "Scene02", 1.2, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         director().reset();
         director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
         auto* page = open(r.autoPlay);
+        const auto keep = page->shared_from_this();
         auto act = [&](Step s) {
             if (s == kHome) press(page->homeButton);
             if (s == kNext) press(page->nextButton);
+            if (s == kBack) director().getEventDispatcher().keyReleased(eng::KeyListener::kBackKey);
             if (s == kLeaveNow) page->afterClosing();
         };
         until(r.firstAt);
         act(r.first);
         until(r.secondAt);
         act(r.second);
+        if (r.second == kHome || r.second == kBack) {
+            until(r.secondAt + 0.15);
+            EXPECT_NEAR(page->homeButton->getScale(), 1.3f, 0.03f);
+        }
         until(26.0);
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_EQ(changes[0].incoming, r.incoming);
         EXPECT_NEAR(changes[0].time - start, r.leavesAt, kTolerance);
+        EXPECT_EQ(timesOf("sfx/touch.ogg").size(), r.clicks);
     }
+}
+
+// The last page's Next fades to the ending scene without the depth test; with
+// no ending scene yet it logs, and the page stays and can be left again.
+TEST_F(StoryFrameTest, NextOnTheLastPageFadesToTheEndingScene) {
+    auto* page = openWith<TestPage>(&TestPage::scene);
+    frame();
+    press(page->nextButton);
+    until(1.0);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(logged("no scene to go to"));
+
+    StoryLinks::ending() = [] { return StandIn::scene("SceneTamat"); };
+    director().setDepthTest(true);
+    press(page->nextButton);
+    until(1.6);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].incoming, "SceneTamat");
+    EXPECT_EQ(changes[0].kind, eng::TransitionKind::Fade);
+    EXPECT_DOUBLE_EQ(changes[0].duration, 1.0);
+    EXPECT_FALSE(changes[0].depthTest);
+}
+
+// A loop of a grid sheet: frames cut row by row from the top-left, each part
+// running its own copy from the frame it was made from.
+TEST_F(StoryFrameTest, PartsLoopTheirSheetsFrames) {
+    auto* page = openWith<TestPage>(&TestPage::scene);
+    const auto& first = page->pictures[3];
+    const auto& second = page->pictures[4];
+    EXPECT_EQ(first->getTextureRect(), (eng::Rect{0, 0, 24, 28}));
+    EXPECT_EQ(second->getTextureRect(), (eng::Rect{24, 28, 24, 28}));
+    const std::pair<double, eng::Vec2> shown[] = {{0.1, {24, 0}}, {0.3, {0, 28}}, {0.5, {24, 28}}, {0.7, {0, 0}},
+                                                  {0.9, {24, 0}}};
+    for (const auto& [at, origin] : shown) {
+        until(at);
+        EXPECT_EQ(first->getTextureRect(), (eng::Rect{origin.x, origin.y, 24, 28})) << at;
+        EXPECT_EQ(second->getTextureRect(), first->getTextureRect()) << at;
+    }
+    // A frame change keeps what else the part shows.
+    EXPECT_EQ(second->getOpacity(), 0);
+    EXPECT_EQ(first->getOpacity(), 255);
+}
+
+// A missing sheet is logged once, however often its frames are cut again, and
+// its object keeps its time.
+TEST_F(StoryFrameTest, AMissingSheetIsLoggedOnce) {
+    auto* page = openWith<TestPage>(&TestPage::scene);
+    frame();
+    for (int k = 0; k < 3; ++k) {
+        touch({620, 120});
+        until(since() + 1.05);
+        EXPECT_TRUE(page->ready[2]);
+    }
+    int lines = 0;
+    for (const auto& l : logLines) lines += l.find("NoSheet.png") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(StoryFrameTest, TheAutomaticCycleIsThePagesOwn) {
+    auto* page = openWith<CycleTestPage>(&CycleTestPage::scene, true);
+    while (since() < 4.5) frame();
+    EXPECT_EQ(page->started, (std::vector<int>{2, 1, 2, 1, 2}));
+    // An object outside the cycle leads back to the cycle's start.
+    page->started.clear();
+    page->finish(0);
+    EXPECT_EQ(page->started, (std::vector<int>{2}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -120,31 +121,39 @@ protected:
     struct Pose {
         eng::Vec2 position;
         float rotation;
+        eng::Vec2 scale;
         unsigned char opacity;
         bool flipped;
-        float frameX;  // 0 for an ambient sheet, whose frames never rest
+        eng::Vec2 frame;  // 0 for a looping sheet part, whose frames never rest
     };
     static std::vector<Pose> poses(const StoryPage& page) {
         std::vector<Pose> out;
         for (std::size_t i = 0; i < page.pictures.size(); ++i) {
             const auto& p = page.pictures[i];
-            const int sheet = page.data().pictures[i].sheet;
-            const bool ambient = sheet >= 0 && page.data().sheets[static_cast<std::size_t>(sheet)].ambient;
-            out.push_back({p->getPosition(), p->getRotation(), p->getOpacity(), p->isFlippedX(),
-                           ambient ? 0 : p->getTextureRect().x});
+            const PagePicture& part = page.data().pictures[i];
+            const bool loops = part.loop >= 0 ||
+                               (part.sheet >= 0 && page.data().sheets[static_cast<std::size_t>(part.sheet)].ambient);
+            const eng::Rect rect = p->getTextureRect();
+            out.push_back({p->getPosition(), p->getRotation(), {p->getScaleX(), p->getScaleY()}, p->getOpacity(),
+                           p->isFlippedX(), loops ? eng::Vec2{} : eng::Vec2{rect.x, rect.y}});
         }
         return out;
     }
-    static void expectAtRest(const std::vector<Pose>& now, const std::vector<Pose>& before) {
+    // `skip`: 1-based rows left out.
+    static void expectAtRest(const std::vector<Pose>& now, const std::vector<Pose>& before,
+                             const std::vector<int>& skip = {}) {
         for (std::size_t i = 0; i < before.size(); ++i) {
+            if (std::find(skip.begin(), skip.end(), static_cast<int>(i) + 1) != skip.end()) continue;
             SCOPED_TRACE("row " + std::to_string(i + 1));
             EXPECT_NEAR(now[i].position.x, before[i].position.x, 1e-3);
             EXPECT_NEAR(now[i].position.y, before[i].position.y, 1e-3);
             // A full turn is rest too.
             EXPECT_NEAR(std::remainder(now[i].rotation - before[i].rotation, 360.0f), 0.0f, 1e-3);
+            EXPECT_NEAR(now[i].scale.x, before[i].scale.x, 1e-4);
+            EXPECT_NEAR(now[i].scale.y, before[i].scale.y, 1e-4);
             EXPECT_EQ(now[i].opacity, before[i].opacity);
             EXPECT_EQ(now[i].flipped, before[i].flipped);
-            EXPECT_EQ(now[i].frameX, before[i].frameX);
+            EXPECT_EQ(now[i].frame, before[i].frame);
         }
     }
     static eng::Vec2 centre(eng::Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }

@@ -7,14 +7,21 @@
 namespace kaltest {
 
 // A small page on the frame: two overlapping objects, a third far off, each
-// busy for one second; a missing picture and a missing sheet.
+// busy for one second; a missing picture and a missing sheet; two parts
+// looping the frames of a missing 2 x 2 grid sheet, from different frames,
+// the second unseen.
 class TestPage : public StoryPage {
 public:
-    static constexpr PageSheet kSheets[] = {{"gfx/Missing/NoSheet.png", 2, {40, 40}, false}};
+    static constexpr PageSheet kSheets[] = {{"gfx/Missing/NoSheet.png", 2, {40, 40}, false},
+                                            {"gfx/Missing/NoGrid.png", 4, {24, 28}, false, 2}};
+    static constexpr int kLoopFrames[] = {1, 2, 3, 0};
+    static constexpr PageLoop kLoops[] = {{1, kLoopFrames, 0.2}};
     static constexpr PagePicture kPictures[] = {
         {"Scene01/BackgroundScene1.jpg", {512, 384}},
         {"Missing/NoPicture.png", {300, 300}},
         {nullptr, {600, 300}, {0.5f, 0.5f}, 0},
+        {nullptr, {700, 500}, {0.5f, 0.5f}, 1, false, 0, 0},
+        {nullptr, {750, 500}, {0.5f, 0.5f}, 1, false, 3, 0, 0},
     };
     static constexpr PageObject kObjects[] = {
         {"A", {100, 100, 100, 100}}, {"B", {150, 150, 100, 100}}, {"C", {600, 100, 50, 50}}};
@@ -32,12 +39,14 @@ public:
         .otherSounds = {},
         .prev = {1},
         .next = {PageLink::kEnding},
+        .loops = kLoops,
     };
 
     TestPage() : StoryPage(kData) {}
     static eng::Scene::Ptr scene() { return makeScene<TestPage>(); }
 
     std::vector<int> started;
+    void finish(int index) { objectFinished(index); }
 
     void playObject(int index) override {
         using namespace eng::act;
@@ -47,6 +56,22 @@ public:
                                        objectFinished(index);
                                    })}));
     }
+
+protected:
+    explicit TestPage(const StoryPageData& data) : StoryPage(data) {}
+};
+
+// The same page with an automatic cycle of its own that leaves A out.
+class CycleTestPage : public TestPage {
+public:
+    static constexpr int kCycle[] = {2, 1};
+    static constexpr StoryPageData kCycleData = [] {
+        StoryPageData d = kData;
+        d.cycle = kCycle;
+        return d;
+    }();
+    CycleTestPage() : TestPage(kCycleData) {}
+    static eng::Scene::Ptr scene() { return makeScene<CycleTestPage>(); }
 };
 
 }  // namespace kaltest
