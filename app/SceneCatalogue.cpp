@@ -11,6 +11,7 @@
 #include "story/Scene04.h"
 #include "story/Scene05.h"
 #include "story/Scene06.h"
+#include "story/Scene07.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr Row kRows[] = {
     {"Scene04", &Scene04::scene, &Scene04::pageData, {}},
     {"Scene05", &Scene05::scene, &Scene05::pageData, {}},
     {"Scene06", &Scene06::scene, &Scene06::pageData, {}},
-    {"Scene07", nullptr, nullptr, {}},
+    {"Scene07", &Scene07::scene, &Scene07::pageData, {}},
     {"Scene08", nullptr, nullptr, {}},
     {"Scene09", nullptr, nullptr, {}},
     {"Scene10", nullptr, nullptr, {}},

@@ -55,13 +55,19 @@ bool Automation::start(std::string& error) {
 
 void Automation::beforeStep() { player_.deliver(Clock::shared().now()); }
 
-void Automation::afterDraw() {
+bool Automation::afterDraw() {
     const double now = Clock::shared().now();
     const auto& dumps = options_.dumps;
     for (; nextDump_ < dumps.size() && now + 1e-9 >= dumps[nextDump_].first; ++nextDump_) {
-        const bool ok = SceneDump::writeRunningScene(dumps[nextDump_].second);
-        ENG_LOGI("Automation", "scene dump %s at %.3f s%s", dumps[nextDump_].second.c_str(), now, ok ? "" : " failed");
+        const std::string& path = dumps[nextDump_].second;
+        if (!SceneDump::writeRunningScene(path)) {
+            ENG_LOGE("Automation", "scene dump %s at %.3f s could not be written", path.c_str(), now);
+            ++nextDump_;
+            return false;
+        }
+        ENG_LOGI("Automation", "scene dump %s at %.3f s", path.c_str(), now);
     }
+    return true;
 }
 
 void Automation::finish() {

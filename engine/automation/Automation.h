@@ -22,8 +22,9 @@ public:
     bool start(std::string& error);
     // Before the frame's step: scripted input due at the clock's time.
     void beforeStep() override;
-    // After the frame is drawn: dumps due at the clock's time.
-    void afterDraw() override;
+    // After the frame is drawn: dumps due at the clock's time. False (after
+    // one log line) when one cannot be written.
+    bool afterDraw() override;
     // Unhooks the trace while the engine's clock still tells the run's time.
     void finish() override;
 

@@ -1,6 +1,8 @@
 #include "engine/automation/InputScript.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,8 +28,12 @@ std::optional<ScriptedInput> InputScript::parseLine(const std::string& line, std
     char* end = nullptr;
     ScriptedInput input;
     input.time = std::strtod(start, &end);
-    if (end == start || !(input.time >= 0) || (*end != ':' && *end != ' ' && *end != '\t')) {
-        error = "expected SECONDS:EVENT, got \"" + line + "\"";
+    if (end == start || std::isnan(input.time) || (*end != ':' && *end != ' ' && *end != '\t')) {
+        error = "no time in seconds at the start of \"" + line + "\"";
+        return std::nullopt;
+    }
+    if (input.time < 0) {
+        error = "a negative time in \"" + line + "\"";
         return std::nullopt;
     }
     std::istringstream in(end + 1);
@@ -56,20 +62,26 @@ std::optional<ScriptedInput> InputScript::parseLine(const std::string& line, std
         input.kind = ScriptedInput::Kind::Background;
     } else if (word == "foreground") {
         input.kind = ScriptedInput::Kind::Foreground;
+    } else if (word == "webview") {
+        input.kind = ScriptedInput::Kind::WebViewLink;
+        ok = in >> word && word == "link" && in >> input.url;
     } else {
         ok = false;
     }
     std::string extra;
     if (!ok || in >> extra) {
-        error = "not an event: \"" + line + "\" (touch X Y [move X2 Y2] [cancel], key back, background, foreground)";
+        error = "not an event: \"" + line + "\" (touch X Y [move X2 Y2] [cancel], key back, background, foreground, webview link URL)";
         return std::nullopt;
     }
     return input;
 }
 
 bool InputScript::parseFile(const std::string& path, std::vector<ScriptedInput>& out, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
+    // A folder opens as a stream too; it is as unreadable as a missing file.
+    std::error_code ec;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(path, ec)) file.open(path);
+    if (!file.is_open()) {
         error = "cannot read script " + path;
         return false;
     }
@@ -80,7 +92,7 @@ bool InputScript::parseFile(const std::string& path, std::vector<ScriptedInput>&
         if (first == std::string::npos || line[first] == '#') continue;
         auto input = parseLine(line.substr(first), error);
         if (!input) {
-            error = path + ":" + std::to_string(number) + ": " + error;
+            error = path + ":" + std::to_string(number) + ": " + error + "; a line is \"SECONDS EVENT\"";
             return false;
         }
         out.push_back(*input);

@@ -19,22 +19,18 @@
 
 namespace eng {
 
-int AppRunner::run(Application& app, int argc, char** argv) {
-    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    std::string error;
-    const auto options = RunOptions::parse(args, error);
-    if (!options) {
-        std::fprintf(stderr, "%s\n%s", error.c_str(), RunOptions::usage());
-        return 2;
-    }
-    if (options->help) {
-        std::fputs(RunOptions::usage(), stdout);
-        return 0;
-    }
-    return run(app, *options);
+void AppRunner::announce(const RunOptions& options) {
+    if (!options.headless && !GLView::displayMissing()) return;
+    std::fprintf(stderr, "%s: drawing offscreen, nothing is shown. Ctrl+C stops it; --screenshot SECONDS:PATH "
+                         "saves a frame; under Xvfb (xvfb-run -a ...) it runs as in a window.\n",
+                 options.headless ? "headless (--headless)" : "headless (no display)");
 }
 
 int AppRunner::run(Application& app, const RunOptions& options) {
+    if (std::string error; !options.checkOutputs(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     if (!options.resources.empty()) FileUtils::getInstance().setResourceRoot(options.resources);
     if (options.seed) SeededRun::apply(*options.seed);
     std::unique_ptr<FrameHook> hook;
@@ -64,6 +60,11 @@ int AppRunner::run(Application& app, const RunOptions& options) {
             ENG_LOGE("AppRunner", "launch failed");
             code = 1;
             director.end();
+        } else if (!director.getRunningScene()) {
+            // A launch that ended the engine has said why.
+            if (!director.isEnding()) ENG_LOGE("AppRunner", "no first scene: the launch ran none");
+            code = 1;
+            director.end();
         }
         using WallClock = std::chrono::steady_clock;
         auto deadline = WallClock::now();
@@ -87,12 +88,17 @@ int AppRunner::run(Application& app, const RunOptions& options) {
             }
             renderer.drawFrame();
             const double now = Clock::shared().now();
-            for (; nextShot < shots.size() && now + 1e-9 >= shots[nextShot].first; ++nextShot) {
-                const bool ok = Screenshot::capturePNG(shots[nextShot].second);
-                ENG_LOGI("AppRunner", "screenshot %s at %.3f s%s", shots[nextShot].second.c_str(), now,
-                         ok ? "" : " failed");
+            bool written = true;
+            for (; written && nextShot < shots.size() && now + 1e-9 >= shots[nextShot].first; ++nextShot) {
+                // A failure has logged its one line.
+                written = Screenshot::capturePNG(shots[nextShot].second);
+                if (written) ENG_LOGI("AppRunner", "screenshot %s at %.3f s", shots[nextShot].second.c_str(), now);
             }
-            if (hook) hook->afterDraw();
+            if (written && hook) written = hook->afterDraw();
+            if (!written) {
+                code = 1;
+                director.end();
+            }
             view->swapBuffers();
             if (options.quitAfter && now + 1e-9 >= *options.quitAfter) director.end();
             if (!view->isHeadless()) {

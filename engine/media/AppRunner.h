@@ -10,9 +10,12 @@ class Application;
 // the Director's fixed frame interval until the engine ends.
 class AppRunner {
 public:
-    // Parses the options; returns the process's exit code.
-    static int run(Application& app, int argc, char** argv);
+    // Returns the process's exit code: 0 after a clean run, 1 when the run
+    // failed (no window, no first scene, a screenshot or dump not written),
+    // 2 when the options cannot be followed (a file that cannot be written).
     static int run(Application& app, const RunOptions& options);
+    // A headless run says so on stderr, with how to stop it and how to see it.
+    static void announce(const RunOptions& options);
 };
 
 }  // namespace eng

@@ -14,8 +14,9 @@ public:
     virtual ~FrameHook() = default;
     // Before the frame's step.
     virtual void beforeStep() = 0;
-    // After the frame is drawn, before the swap.
-    virtual void afterDraw() = 0;
+    // After the frame is drawn, before the swap; false (after its own log
+    // line) when something the run asked for could not be written.
+    virtual bool afterDraw() = 0;
     // After the last frame, while the clock still tells the run's time.
     virtual void finish() = 0;
 

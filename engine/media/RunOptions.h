@@ -19,6 +19,7 @@ struct RunOptions {
     std::vector<std::pair<double, std::string>> dumps;      // (engine-clock seconds, JSON path), by time
     std::string resources;
     std::optional<std::uint32_t> seed;                      // every random source, see SeededRun
+    std::optional<std::string> scene;                       // the first scene by name; the app looks it up
     int width = 1152;
     int height = 864;
     bool help = false;
@@ -30,6 +31,8 @@ struct RunOptions {
     // Empty with a message in `error` on a bad option.
     static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
+    // False with a one-line message when a screenshot or dump file cannot be written.
+    bool checkOutputs(std::string& error) const;
 };
 
 }  // namespace eng

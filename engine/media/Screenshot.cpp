@@ -38,16 +38,19 @@ Screenshot::Pixels Screenshot::capture() {
 }
 
 bool Screenshot::savePNG(const Pixels& pixels, const std::string& path) {
-    if (pixels.width <= 0 || pixels.height <= 0) return false;
+    if (pixels.width <= 0 || pixels.height <= 0) {
+        ENG_LOGE("Screenshot", "screenshot %s could not be written: no frame", path.c_str());
+        return false;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height, 32, pixels.width * 4,
         SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        ENG_LOGE("Screenshot", "%s", SDL_GetError());
+        ENG_LOGE("Screenshot", "screenshot %s could not be written: %s", path.c_str(), SDL_GetError());
         return false;
     }
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) ENG_LOGE("Screenshot", "%s: %s", path.c_str(), IMG_GetError());
+    if (!ok) ENG_LOGE("Screenshot", "screenshot %s could not be written: %s", path.c_str(), IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
 }

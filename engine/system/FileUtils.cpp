@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,18 +35,27 @@ std::string FileUtils::withSlash(std::string dir) {
     return dir;
 }
 
-std::string FileUtils::defaultResourceRoot() const {
-    if (const char* env = std::getenv("KAL_RESOURCES"); env && *env) return withSlash(env);
+std::vector<std::string> FileUtils::resourceRootSearch() {
     std::error_code ec;
-    if (fs::is_directory("Resources", ec)) return withSlash(fs::absolute("Resources", ec).string());
+    std::vector<std::string> places{(fs::current_path(ec) / "Resources").string()};
     char exe[4096];
     const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof(exe) - 1);
     if (n > 0) {
         exe[n] = '\0';
         for (fs::path dir = fs::path(exe).parent_path(); !dir.empty() && dir != dir.root_path();
              dir = dir.parent_path()) {
-            if (fs::is_directory(dir / "Resources", ec)) return withSlash((dir / "Resources").string());
+            const std::string place = (dir / "Resources").string();
+            if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
         }
+    }
+    return places;
+}
+
+std::string FileUtils::defaultResourceRoot() const {
+    if (const char* env = std::getenv("KAL_RESOURCES"); env && *env) return withSlash(env);
+    std::error_code ec;
+    for (const std::string& place : resourceRootSearch()) {
+        if (fs::is_directory(place, ec)) return withSlash(place);
     }
     return "Resources/";
 }

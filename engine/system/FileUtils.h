@@ -14,11 +14,13 @@ class FileUtils {
 public:
     static FileUtils& getInstance();
 
-    // Default: $KAL_RESOURCES, else "Resources/" in the working directory,
-    // else beside the executable.
+    // Default: $KAL_RESOURCES, else the first folder of resourceRootSearch() that is there.
     void setResourceRoot(const std::string& dir);
     std::string getResourceRoot() const;
     std::string fullPathForFilename(const std::string& path) const;
+    // Where the default root is looked for, in order: "Resources" in the
+    // working directory, then "Resources" in each parent folder of the executable.
+    static std::vector<std::string> resourceRootSearch();
 
     std::vector<std::uint8_t> getDataFromFile(const std::string& path) const;
     std::string getStringFromFile(const std::string& path) const;

@@ -6,6 +6,7 @@
 #include "story/Scene04.h"
 #include "story/Scene05.h"
 #include "story/Scene06.h"
+#include "story/Scene07.h"
 
 namespace kaltest {
 
@@ -162,6 +163,24 @@ const std::vector<PageCase>& pageCases() {
              {20, {{"sfx/s5Ayam2.ogg", 1.0}}, 1.4, {12}},
              {21, {{"sfx/s5JagalAyam.ogg", 0.4}, {"sfx/s5JagalAyam.ogg", 1.2}, {"sfx/s5JagalAyam.ogg", 2.0}}, 2.4,
               {8}},
+         }},
+        {"page seven",
+         &Scene07::scene,
+         &Scene07::pageData(),
+         {{"sfx/vid07a.ogg", 0.5}, {"sfx/vid07b.ogg", 7.2}, {"sfx/vid07c.ogg", 13.7}},
+         20.2,
+         8,
+         {0, 2.4, 3.45, 4.85, 6.05, 7.55, 10.15, 13.95, 17.85},
+         {
+             {0, {{"sfx/s7IkatKepala.ogg", 0.8}}, 2.4, {36}},
+             {1, {{"sfx/s7Lonceng.ogg", 0.35}, {"sfx/s7Lonceng.ogg", 0.7}, {"sfx/s7Lonceng.ogg", 0.95}}, 1.05, {5, 6}},
+             {2, {{"sfx/s7Anjing.ogg", 0}}, 1.4, {29}},
+             {3, {{"sfx/s7Tikus.ogg", 0}}, 1.2, {3}},
+             {4, {{"sfx/s7Lemari.ogg", 0}}, 1.5, {35}},
+             {5, {{"sfx/s7Surati.ogg", 0}}, 2.6, {24, 26, 28}},
+             {6, {{"sfx/s7Parfum.ogg", 0}}, 3.8, {7, 8, 9, 11}},
+             {7, {{"sfx/s7Bedak.ogg", 0.36}}, 3.9, {31, 32, 33, 34}},
+             {8, {{"sfx/s7Perhiasan.ogg", 0}}, 1.9, {12, 13, 14, 15, 16, 17, 18, 19, 20}},
          }},
     };
     return cases;

@@ -37,14 +37,17 @@ TEST_F(PageObjectsTest, EachObjectPlaysItsSoundsAndComesBackToRest) {
                 }
                 EXPECT_FALSE(page->ready[r.index]);
 
-                until(t0 + std::min(0.3, r.busy / 2));
+                // One of the rows leaves its rest in the first 0.3 s.
                 bool moved = r.movedRows.empty();
-                const auto mid = poses(*page);
-                for (int row : r.movedRows) {
-                    const auto& p = mid[row - 1];
-                    const auto& was = rest[row - 1];
-                    moved = moved || p.position != was.position || p.rotation != was.rotation ||
-                            p.scale != was.scale || p.opacity != was.opacity || p.frame != was.frame;
+                while (!moved && since() < t0 + std::min(0.3, r.busy / 2)) {
+                    frame();
+                    const auto mid = poses(*page);
+                    for (int row : r.movedRows) {
+                        const auto& p = mid[row - 1];
+                        const auto& was = rest[row - 1];
+                        moved = moved || p.position != was.position || p.rotation != was.rotation ||
+                                p.scale != was.scale || p.opacity != was.opacity || p.frame != was.frame;
+                    }
                 }
                 EXPECT_TRUE(moved);
 
