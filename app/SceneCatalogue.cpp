@@ -13,6 +13,9 @@
 #include "story/Scene06.h"
 #include "story/Scene07.h"
 #include "story/Scene08.h"
+#include "story/Scene10.h"
+#include "story/Scene11.h"
+#include "story/Scene12.h"
 
 namespace {
 
@@ -36,9 +39,9 @@ constexpr Row kRows[] = {
     {"Scene07", &Scene07::scene, &Scene07::pageData, {}},
     {"Scene08", &Scene08::scene, &Scene08::pageData, {}},
     {"Scene09", nullptr, nullptr, {}},
-    {"Scene10", nullptr, nullptr, {}},
-    {"Scene11", nullptr, nullptr, {}},
-    {"Scene12", nullptr, nullptr, {}},
+    {"Scene10", &Scene10::scene, &Scene10::pageData, {}},
+    {"Scene11", &Scene11::scene, &Scene11::pageData, {}},
+    {"Scene12", &Scene12::scene, &Scene12::pageData, {}},
     {"SceneTamat", nullptr, nullptr, {}},
     {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
     {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},
