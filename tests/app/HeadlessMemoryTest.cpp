@@ -28,6 +28,9 @@ long peakKilobytes() {
 // With nothing to wait for at the swap, frames the driver has not drawn yet
 // must not pile up: a long headless run peaks where a short one does.
 TEST(HeadlessMemoryTest, APageRunForAMinuteStaysAtItsPeakAfterFiveSeconds) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer holds freed memory back, so the peak grows for its own reasons";
+#endif
     const fs::path tree = fs::absolute("placeholder-resources");
     ASSERT_TRUE(fs::exists(tree / ".written")) << "build the placeholder_resources target";
     const fs::path data = fs::temp_directory_path() / ("kal_memory_" + std::to_string(::getpid()));
