@@ -11,6 +11,10 @@
 #include "story/Scene04.h"
 #include "story/Scene05.h"
 #include "story/Scene06.h"
+#include "story/Scene07.h"
+#include "story/Scene10.h"
+#include "story/Scene11.h"
+#include "story/Scene12.h"
 
 namespace {
 
@@ -31,12 +35,12 @@ constexpr Row kRows[] = {
     {"Scene04", &Scene04::scene, &Scene04::pageData, {}},
     {"Scene05", &Scene05::scene, &Scene05::pageData, {}},
     {"Scene06", &Scene06::scene, &Scene06::pageData, {}},
-    {"Scene07", nullptr, nullptr, {}},
+    {"Scene07", &Scene07::scene, &Scene07::pageData, {}},
     {"Scene08", nullptr, nullptr, {}},
     {"Scene09", nullptr, nullptr, {}},
-    {"Scene10", nullptr, nullptr, {}},
-    {"Scene11", nullptr, nullptr, {}},
-    {"Scene12", nullptr, nullptr, {}},
+    {"Scene10", &Scene10::scene, &Scene10::pageData, {}},
+    {"Scene11", &Scene11::scene, &Scene11::pageData, {}},
+    {"Scene12", &Scene12::scene, &Scene12::pageData, {}},
     {"SceneTamat", nullptr, nullptr, {}},
     {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
     {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},

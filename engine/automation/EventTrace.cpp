@@ -3,6 +3,7 @@
 #include "engine/automation/TracingSoundPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
+#include "engine/core/WebView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/host/HostBridge.h"
@@ -82,6 +83,9 @@ void EventTrace::attach() {
         // Analytics screens arrive as this one host call; their name is its text.
         if (n.found && std::string(n.method) == "logScreen") write("screen", firstText.empty() ? quote("") : firstText);
     });
+    WebView::setObserver([this](const char* what, const std::string& url, const char* answer) {
+        write("webview", std::string(what) + " " + quote(url) + (answer ? std::string(" answer=") + answer : ""));
+    });
     SoundPlayer::shared();  // the default backend exists before it is wrapped
     auto wrapped = std::make_unique<TracingSoundPlayer>(SoundPlayer::install(nullptr), *this);
     sound_ = wrapped.get();
@@ -96,6 +100,7 @@ void EventTrace::detach() {
     director.removeSceneObserver(sceneObserver_);
     director.getEventDispatcher().setTouchObserver({});
     HostRuntime::instance().setCallObserver({});
+    WebView::setObserver({});
     auto current = SoundPlayer::install(nullptr);
     if (current.get() == sound_) {
         SoundPlayer::install(static_cast<TracingSoundPlayer&>(*current).takeInner());

@@ -9,7 +9,8 @@ class TracingSoundPlayer;
 
 // The automation trace: one line per event, "SECONDS KIND DETAIL", the time
 // being the engine clock's to the millisecond. While attached it hears the
-// log, scene replacements, touches, host calls and the shared sound player.
+// log, scene replacements, touches, host calls, web views and the shared
+// sound player.
 class EventTrace {
 public:
     EventTrace() = default;

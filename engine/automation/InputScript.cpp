@@ -62,12 +62,15 @@ std::optional<ScriptedInput> InputScript::parseLine(const std::string& line, std
         input.kind = ScriptedInput::Kind::Background;
     } else if (word == "foreground") {
         input.kind = ScriptedInput::Kind::Foreground;
+    } else if (word == "webview") {
+        input.kind = ScriptedInput::Kind::WebViewLink;
+        ok = in >> word && word == "link" && in >> input.url;
     } else {
         ok = false;
     }
     std::string extra;
     if (!ok || in >> extra) {
-        error = "not an event: \"" + line + "\" (touch X Y [move X2 Y2] [cancel], key back, background, foreground)";
+        error = "not an event: \"" + line + "\" (touch X Y [move X2 Y2] [cancel], key back, background, foreground, webview link URL)";
         return std::nullopt;
     }
     return input;

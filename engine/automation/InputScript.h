@@ -9,17 +9,18 @@ namespace eng {
 
 // One scripted input at an engine-clock time.
 struct ScriptedInput {
-    enum class Kind { Touch, BackKey, Background, Foreground };
+    enum class Kind { Touch, BackKey, Background, Foreground, WebViewLink };
     double time = 0;
     Kind kind = Kind::Touch;
     Vec2 at;                     // touch: where it begins (design points)
     std::optional<Vec2> moveTo;  // touch: where it moves and ends, if it moves
     bool cancel = false;         // touch: cancelled instead of ended
+    std::string url;             // web view link: the address followed
 };
 
 // Reads scripted input: "SECONDS EVENT" or "SECONDS:EVENT", where EVENT is
 // "touch X Y", "touch X Y move X2 Y2" (either may end in "cancel"), "key back",
-// "background" or "foreground".
+// "background", "foreground" or "webview link URL".
 class InputScript {
 public:
     static std::optional<ScriptedInput> parseLine(const std::string& line, std::string& error);

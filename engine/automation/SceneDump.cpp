@@ -14,6 +14,7 @@
 #include "engine/core/ProgressTimer.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Transition.h"
+#include "engine/core/WebView.h"
 #include "engine/media/Label.h"
 
 namespace eng {
@@ -96,6 +97,12 @@ void node(Writer& w, const Node& n) {
         w.Key("particles");
         w.Int(e->getParticleCount());
         texture(w, e->getTexture());
+    }
+    if (const auto* v = dynamic_cast<const WebView*>(&n)) {
+        text(w, "url", v->getURL());
+        text(w, "state", WebView::toString(v->getState()));
+        w.Key("scalesPageToFit");
+        w.Bool(v->getScalesPageToFit());
     }
     if (const auto* t = dynamic_cast<const Transition*>(&n)) {
         text(w, "transition", toString(t->kind()));

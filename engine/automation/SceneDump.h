@@ -8,8 +8,9 @@ class Node;
 // The node tree as JSON: for every node its class, tag, z, order of arrival,
 // position, anchor, content size, scale, rotation, opacity, colour,
 // visibility, and where they apply mirroring, texture, frame rectangle,
-// label text, a progress bar's percentage and an emitter's count, live
-// particles and texture, then its children in draw order. A transition also
+// label text, a progress bar's percentage, an emitter's count, live
+// particles and texture, and a web view's address, state and fit, then its
+// children in draw order. A transition also
 // shows its kind, progress and both scenes.
 class SceneDump {
 public:

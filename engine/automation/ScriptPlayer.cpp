@@ -3,6 +3,8 @@
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/WebView.h"
 
 namespace eng {
 namespace {
@@ -75,6 +77,10 @@ void ScriptPlayer::start(const ScriptedInput& input) {
         case ScriptedInput::Kind::Foreground:
             note("foreground");
             if (hooks_.foreground) hooks_.foreground();
+            break;
+        case ScriptedInput::Kind::WebViewLink:
+            note("webview link " + EventTrace::quote(input.url));
+            if (WebView::followLink(input.url) == 0) ENG_LOGW("ScriptPlayer", "webview link: no web view is running");
             break;
     }
 }

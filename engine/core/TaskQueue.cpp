@@ -11,7 +11,18 @@ void TaskQueue::post(Task task) {
     cv_.notify_one();
 }
 
+void TaskQueue::postNextFrame(Task task) {
+    if (!task) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    nextFrame_.push_back(std::move(task));
+}
+
 int TaskQueue::drain() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& task : nextFrame_) tasks_.push_back(std::move(task));
+        nextFrame_.clear();
+    }
     int count = 0;
     for (;;) {
         Task task;
@@ -30,19 +41,20 @@ int TaskQueue::drain() {
 int TaskQueue::waitAndDrain(std::chrono::milliseconds timeout) {
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait_for(lock, timeout, [this] { return !tasks_.empty(); });
+        cv_.wait_for(lock, timeout, [this] { return !tasks_.empty() || !nextFrame_.empty(); });
     }
     return drain();
 }
 
 bool TaskQueue::empty() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return tasks_.empty();
+    return tasks_.empty() && nextFrame_.empty();
 }
 
 void TaskQueue::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     tasks_.clear();
+    nextFrame_.clear();
 }
 
 }  // namespace eng

@@ -15,6 +15,9 @@ public:
     using Task = std::function<void()>;
 
     void post(Task task);
+    // Waits for the next drain: a task posted while one drain runs runs in
+    // the next (one frame later), never in the same.
+    void postNextFrame(Task task);
     // Runs every task posted so far (and those they post) on the calling thread.
     // Returns the number run.
     int drain();
@@ -27,6 +30,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable cv_;
     std::deque<Task> tasks_;
+    std::deque<Task> nextFrame_;
 };
 
 }  // namespace eng

@@ -61,11 +61,12 @@ TEST_F(SceneCatalogueTest, EveryLinkLeadsToARow) {
 
 // A stand-in a test puts in answers the lookup until the links are reset.
 TEST_F(SceneCatalogueTest, StandInsLastUntilReset) {
-    StoryLinks::page(7) = [] { return StandIn::scene("Scene07"); };
+    StoryLinks::page(7) = [] { return StandIn::scene("stand-in"); };
+    ASSERT_TRUE(SceneCatalogue::find("Scene07"));
+    EXPECT_EQ(SceneCatalogue::find("Scene07")()->getChildren()[0]->typeName(), "stand-in");
+    StoryLinks::reset();
     ASSERT_TRUE(SceneCatalogue::find("Scene07"));
     EXPECT_EQ(SceneCatalogue::find("Scene07")()->getChildren()[0]->typeName(), "Scene07");
-    StoryLinks::reset();
-    EXPECT_FALSE(SceneCatalogue::find("Scene07"));
     EXPECT_TRUE(SceneCatalogue::find("Scene01"));
 }
 

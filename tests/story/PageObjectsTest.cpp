@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <map>
 
 #include "PageCases.h"
@@ -37,14 +38,17 @@ TEST_F(PageObjectsTest, EachObjectPlaysItsSoundsAndComesBackToRest) {
                 }
                 EXPECT_FALSE(page->ready[r.index]);
 
-                until(t0 + std::min(0.3, r.busy / 2));
+                // One of the rows leaves its rest in the first 0.3 s.
                 bool moved = r.movedRows.empty();
-                const auto mid = poses(*page);
-                for (int row : r.movedRows) {
-                    const auto& p = mid[row - 1];
-                    const auto& was = rest[row - 1];
-                    moved = moved || p.position != was.position || p.rotation != was.rotation ||
-                            p.scale != was.scale || p.opacity != was.opacity || p.frame != was.frame;
+                while (!moved && since() < t0 + std::min(0.3, r.busy / 2)) {
+                    frame();
+                    const auto mid = poses(*page);
+                    for (int row : r.movedRows) {
+                        const auto& p = mid[row - 1];
+                        const auto& was = rest[row - 1];
+                        moved = moved || p.position != was.position || p.rotation != was.rotation ||
+                                p.scale != was.scale || p.opacity != was.opacity || p.frame != was.frame;
+                    }
                 }
                 EXPECT_TRUE(moved);
 
@@ -79,8 +83,12 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         SCOPED_TRACE(c.name);
         director().reset();
         director().addSceneObserver([this](const eng::SceneChange& change) { changes.push_back(change); });
-        const std::string next = "Scene0" + std::to_string(c.nextPage);
-        StoryLinks::page(c.nextPage) = [next] { return StandIn::scene(next); };
+        // The last page fades to the ending scene, the others turn.
+        const bool ending = c.nextPage == PageLink::kEnding;
+        char name[16];
+        std::snprintf(name, sizeof name, "Scene%02d", c.nextPage);
+        const std::string next = ending ? "SceneTamat" : name;
+        (ending ? StoryLinks::ending() : StoryLinks::page(c.nextPage)) = [next] { return StandIn::scene(next); };
         auto* page = openWith<StoryPage>(c.factory, true);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->voiceToggle->isVisible());
@@ -119,9 +127,10 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_NEAR(changes[0].time - start, c.timelineEnd, kTolerance);
         EXPECT_EQ(changes[0].incoming, next);
-        EXPECT_EQ(changes[0].kind, eng::TransitionKind::PageTurn);
+        EXPECT_EQ(changes[0].kind, ending ? eng::TransitionKind::Fade : eng::TransitionKind::PageTurn);
         EXPECT_FALSE(changes[0].backward);
-        EXPECT_TRUE(changes[0].depthTest);
+        EXPECT_EQ(changes[0].depthTest, !ending);
+        EXPECT_DOUBLE_EQ(changes[0].duration, 1.0);
         EXPECT_TRUE(CustomVar::playVoice);
         StoryLinks::reset();
     }

@@ -70,27 +70,5 @@ TEST_F(Scene06Test, FruitHopsThenShowsItsSecondFrame) {
     }
 }
 
-TEST_F(Scene06Test, NextStaysUntilPageSevenExists) {
-    page = openWith<Scene06>(&Scene06::scene);
-    frame();
-    press(page->nextButton);
-    until(2.0);
-    EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(logged("no scene to go to"));
-    // Nothing was stopped: the music plays on and the narration goes on
-    // reading (line two 0.5 + 5.7 s after the opening).
-    EXPECT_TRUE(sound->isBackgroundMusicPlaying());
-    EXPECT_TRUE(sound->callsNamed("stopBackgroundMusic").empty());
-    EXPECT_TRUE(sound->callsNamed("stopAllEffects").empty());
-    until(6.3);
-    EXPECT_EQ(timesOf("sfx/vid06b.ogg").size(), 1u);
-    // Nothing left, so the page can still be left another way.
-    press(page->prevButton);
-    until(7.0);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].kind, eng::TransitionKind::PageTurn);
-    EXPECT_TRUE(changes[0].backward);
-}
-
 }  // namespace
 }  // namespace kaltest

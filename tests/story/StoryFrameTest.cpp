@@ -8,6 +8,8 @@
 #include "story/Scene01.h"
 #include "story/Scene02.h"
 #include "story/Scene03.h"
+#include "story/Scene06.h"
+#include "story/Scene07.h"
 
 namespace kaltest {
 namespace {
@@ -169,8 +171,11 @@ TEST_F(StoryFrameTest, LeavingStep) {
         {"Next on page two", &Scene02::scene, 2, "Scene03", eng::TransitionKind::PageTurn, false, true},
         {"Prev on page three", &Scene03::scene, 1, "Scene02", eng::TransitionKind::PageTurn, true, true},
         {"Next on page three", &Scene03::scene, 2, "Scene04", eng::TransitionKind::PageTurn, false, true},
+        {"Next on page six", &Scene06::scene, 2, "Scene07", eng::TransitionKind::PageTurn, false, true},
+        {"Prev on page seven", &Scene07::scene, 1, "Scene06", eng::TransitionKind::PageTurn, true, true},
+        {"Next on page seven", &Scene07::scene, 2, "Scene08", eng::TransitionKind::PageTurn, false, true},
     };
-    for (int n : {1, 3, 4}) {
+    for (int n : {1, 3, 4, 6, 7, 8}) {
         StoryLinks::page(n) = [n] { return StandIn::scene("Scene0" + std::to_string(n)); };
     }
     for (const Row& r : rows) {

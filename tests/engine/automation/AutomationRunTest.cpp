@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ParticleFlower.h"
 #include "engine/core/Transition.h"
+#include "engine/core/WebView.h"
 #include "engine/core/actions/MoveTo.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/HostRuntime.h"
@@ -146,6 +147,25 @@ public:
 
 private:
     static inline eng::ParticleSystem::Ptr burst_;
+};
+
+// A page in a web view that closes on an exit link, as the more-apps scene does.
+class WebApp : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        eng::GLView::current()->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
+        auto scene = eng::Scene::create();
+        auto view = eng::WebView::create();
+        view->loadURL("https://example.org/apps?lang=id");
+        view->setOnShouldStartLoading([](eng::WebView& v, const std::string& url) {
+            if (url.find("vexlor:exit") == std::string::npos) return true;
+            v.removeFromParent();
+            return false;
+        });
+        scene->addChild(view);
+        eng::Director::getInstance().runWithScene(scene);
+        return true;
+    }
 };
 
 class AutomationRunTest : public ::testing::Test {
@@ -333,6 +353,31 @@ TEST_F(AutomationRunTest, OneSeedGivesOneTraceAndAScriptCanCancelATouch) {
         EXPECT_FALSE(eng::RunOptions::parse({"--seed", bad}, error));
     }
     EXPECT_EQ(eng::RunOptions::parse({"--seed", "4294967295"}, error)->seed, 4294967295u);
+}
+
+TEST_F(AutomationRunTest, AWebViewLinkCanBeFollowedFromTheScriptAndIsTraced) {
+    std::string error;
+    auto options = eng::RunOptions::parse({"--headless", "--size", "320x240", "--quit-after", "0.5", "--at",
+                                           "0.3:webview link vexlor:exit", "--at", "0.4:webview link http://x",
+                                           "--trace", path("web.txt")},
+                                          error);
+    ASSERT_TRUE(options) << error;
+    WebApp app;
+    EXPECT_EQ(eng::AppRunner::run(app, *options), 0);
+    const std::vector<std::string> expected = {
+        "0.000 webview load \"https://example.org/apps?lang=id\"",
+        "0.000 scene WebView transition=none depth=off",
+        "0.017 webview should-start \"https://example.org/apps?lang=id\" answer=true",
+        "0.033 webview fail \"https://example.org/apps?lang=id\"",
+        "0.300 input webview link \"vexlor:exit\"",
+        "0.317 webview should-start \"vexlor:exit\" answer=false",
+        "0.400 input webview link \"http://x\"",
+        "0.400 log W \"ScriptPlayer\" \"webview link: no web view is running\"",
+    };
+    std::istringstream lines(read(path("web.txt")));
+    std::vector<std::string> actual;
+    for (std::string line; std::getline(lines, line);) actual.push_back(line);
+    EXPECT_EQ(actual, expected);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST(InputScriptTest, ReadsEachEventForm) {
         {"3:key back", 3, Kind::BackKey, {}, std::nullopt},
         {"4\tbackground", 4, Kind::Background, {}, std::nullopt},
         {"0:foreground  ", 0, Kind::Foreground, {}, std::nullopt},
+        {"5 webview link vexlor:exit?x=1", 5, Kind::WebViewLink, {}, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -42,11 +43,12 @@ TEST(InputScriptTest, ReadsEachEventForm) {
         EXPECT_EQ(input->at, row.at);
         EXPECT_EQ(input->moveTo, row.to);
         EXPECT_EQ(input->cancel, row.cancel);
+        EXPECT_EQ(input->url, row.kind == Kind::WebViewLink ? "vexlor:exit?x=1" : "");
     }
 
     for (const char* bad : {"touch 1 2", "-1:background", "x:background", "1:touch 1", "1:touch 1 y",
                             "1:touch 1 2 move 3", "1:touch 1 2 drag 3 4", "1:touch 1 2 cancel now",
-                            "1:touch 1 2 cancel move 3 4", "1:key home", "1:key", "1:background now",
+                            "1:touch 1 2 cancel move 3 4", "1:webview link", "1:webview load x", "1:webview link a b", "1:key home", "1:key", "1:background now",
                             "1:jump", "1:", "1.5"}) {
         SCOPED_TRACE(bad);
         std::string error;

@@ -1,0 +1,89 @@
+#include <filesystem>
+#include <memory>
+
+#include "StoryTest.h"
+#include "engine/system/SdlSoundPlayer.h"
+#include "story/Scene07.h"
+
+namespace kaltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A page over a copy of the generated tree that lacks one of its sheets and
+// its music, on the real sound player (SDL's dummy driver).
+class MissingResourcesTest : public StoryTest {
+protected:
+    void useTreeWithout(std::initializer_list<const char*> missing) {
+        const fs::path tree = scratch / "tree";
+        const fs::path generated = fs::absolute("placeholder-resources");
+        for (const auto& e : fs::recursive_directory_iterator(generated)) {
+            const fs::path to = tree / fs::relative(e.path(), generated);
+            if (e.is_directory()) {
+                fs::create_directories(to);
+            } else {
+                fs::create_directories(to.parent_path());
+                fs::create_symlink(e.path(), to);
+            }
+        }
+        for (const char* path : missing) ASSERT_TRUE(fs::remove(tree / path)) << path;
+        eng::FileUtils::getInstance().setResourceRoot(tree.string());
+        recording_ = eng::SoundPlayer::install(std::make_unique<eng::SdlSoundPlayer>());
+    }
+    int count(const std::string& needle) const {
+        int n = 0;
+        for (const auto& l : logLines) n += l.find(needle) != std::string::npos;
+        return n;
+    }
+
+private:
+    std::unique_ptr<eng::SoundPlayer> recording_;  // keeps the fixture's recorder alive
+};
+
+// A sheet an animation cuts again at its start: the part is an empty image
+// of the frame's size, the sheet is logged once, and the object keeps its
+// time. The music: silence and one log line; the page runs on.
+TEST_F(MissingResourcesTest, ASheetAndTheMusicMissing) {
+    struct Row {
+        const char* name;
+        eng::Scene::Ptr (*factory)();
+        const char* sheet;
+        const char* music;
+        int object;
+        int part;  // number in the page's table, from 1
+        eng::Size frame;
+        double busy;
+        double timelineEnd;
+    };
+    const Row rows[] = {
+        {"page seven's cupboard door", &Scene07::scene, "gfx/Scene07/TutupLemariScene7.png", "sfx/bs7.ogg", 4, 35,
+         {260, 179}, 1.5, 20.2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        useTreeWithout({r.sheet, r.music});
+        auto* page = openWith<StoryPage>(r.factory);
+        ASSERT_NE(page, nullptr);
+        const auto& sprite = page->pictures[static_cast<std::size_t>(r.part - 1)];
+        EXPECT_EQ(sprite->getTexture(), nullptr);
+        EXPECT_EQ(sprite->getContentSize(), r.frame);
+        EXPECT_FALSE(OrviAudio::isBackgroundMusicPlaying());
+        frame();
+        for (int run = 0; run < 2; ++run) {
+            const double t0 = since();
+            touch(centre(page->touchRect[r.object]));
+            until(t0 + r.busy - 0.05);
+            EXPECT_FALSE(page->ready[r.object]);
+            until(t0 + r.busy + 0.05);
+            EXPECT_TRUE(page->ready[r.object]);
+            EXPECT_EQ(sprite->getTextureRect().x, 0);
+        }
+        until(r.timelineEnd + 0.1);
+        EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
+        EXPECT_EQ(count(fs::path(r.sheet).filename().string()), 1);
+        EXPECT_EQ(count("could not load music"), 1);
+    }
+}
+
+}  // namespace
+}  // namespace kaltest
