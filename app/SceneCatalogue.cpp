@@ -5,6 +5,8 @@
 #include "games/SceneGameMemory.h"
 #include "games/SceneGameTepatCepat.h"
 #include "games/SceneResult.h"
+#include "scenes/ScenePersetujuan.h"
+#include "scenes/SceneSetting.h"
 #include "story/Scene01.h"
 #include "story/Scene02.h"
 #include "story/Scene03.h"
@@ -25,8 +27,8 @@ using Row = SceneCatalogue::Row;
 constexpr Row kRows[] = {
     {"SceneSplash", nullptr, nullptr, {}},
     {"SceneMenu", nullptr, nullptr, {}},
-    {"ScenePersetujuan", nullptr, nullptr, {}},
-    {"SceneSetting", nullptr, nullptr, {}},
+    {"ScenePersetujuan", &ScenePersetujuan::scene, nullptr, ScenePersetujuan::kResources},
+    {"SceneSetting", &SceneSetting::scene, nullptr, SceneSetting::kResources},
     {"SceneMore", nullptr, nullptr, {}},
     {"SceneBye", nullptr, nullptr, {}},
     {"Scene01", &Scene01::scene, &Scene01::pageData, {}},
