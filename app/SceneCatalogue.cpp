@@ -5,6 +5,8 @@
 #include "games/SceneGameMemory.h"
 #include "games/SceneGameTepatCepat.h"
 #include "games/SceneResult.h"
+#include "scenes/ScenePersetujuan.h"
+#include "scenes/SceneSetting.h"
 #include "story/Scene01.h"
 #include "story/Scene02.h"
 #include "story/Scene03.h"
@@ -12,6 +14,9 @@
 #include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/Scene07.h"
+#include "story/Scene10.h"
+#include "story/Scene11.h"
+#include "story/Scene12.h"
 
 namespace {
 
@@ -22,8 +27,8 @@ using Row = SceneCatalogue::Row;
 constexpr Row kRows[] = {
     {"SceneSplash", nullptr, nullptr, {}},
     {"SceneMenu", nullptr, nullptr, {}},
-    {"ScenePersetujuan", nullptr, nullptr, {}},
-    {"SceneSetting", nullptr, nullptr, {}},
+    {"ScenePersetujuan", &ScenePersetujuan::scene, nullptr, ScenePersetujuan::kResources},
+    {"SceneSetting", &SceneSetting::scene, nullptr, SceneSetting::kResources},
     {"SceneMore", nullptr, nullptr, {}},
     {"SceneBye", nullptr, nullptr, {}},
     {"Scene01", &Scene01::scene, &Scene01::pageData, {}},
@@ -35,9 +40,9 @@ constexpr Row kRows[] = {
     {"Scene07", &Scene07::scene, &Scene07::pageData, {}},
     {"Scene08", nullptr, nullptr, {}},
     {"Scene09", nullptr, nullptr, {}},
-    {"Scene10", nullptr, nullptr, {}},
-    {"Scene11", nullptr, nullptr, {}},
-    {"Scene12", nullptr, nullptr, {}},
+    {"Scene10", &Scene10::scene, &Scene10::pageData, {}},
+    {"Scene11", &Scene11::scene, &Scene11::pageData, {}},
+    {"Scene12", &Scene12::scene, &Scene12::pageData, {}},
     {"SceneTamat", nullptr, nullptr, {}},
     {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
     {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},

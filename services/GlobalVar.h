@@ -109,6 +109,8 @@ public:
     static constexpr const char* kTwitterUrl = "https://twitter.com/orvikarya";
     static constexpr const char* kGooglePlusUrl = "https://plus.google.com/+orvikarya";
     static constexpr const char* kStoreDetailsPrefix = "https://play.google.com/store/apps/details?id=";
+    // The sticker pack's page in the messaging app's sticker store.
+    static constexpr const char* kStickerStoreUrl = "https://store.line.me/stickershop/product/kalimerta";
 
     static void resetForTests();
 

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <map>
 
 #include "PageCases.h"
@@ -82,8 +83,12 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         SCOPED_TRACE(c.name);
         director().reset();
         director().addSceneObserver([this](const eng::SceneChange& change) { changes.push_back(change); });
-        const std::string next = "Scene0" + std::to_string(c.nextPage);
-        StoryLinks::page(c.nextPage) = [next] { return StandIn::scene(next); };
+        // The last page fades to the ending scene, the others turn.
+        const bool ending = c.nextPage == PageLink::kEnding;
+        char name[16];
+        std::snprintf(name, sizeof name, "Scene%02d", c.nextPage);
+        const std::string next = ending ? "SceneTamat" : name;
+        (ending ? StoryLinks::ending() : StoryLinks::page(c.nextPage)) = [next] { return StandIn::scene(next); };
         auto* page = openWith<StoryPage>(c.factory, true);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->voiceToggle->isVisible());
@@ -122,9 +127,10 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_NEAR(changes[0].time - start, c.timelineEnd, kTolerance);
         EXPECT_EQ(changes[0].incoming, next);
-        EXPECT_EQ(changes[0].kind, eng::TransitionKind::PageTurn);
+        EXPECT_EQ(changes[0].kind, ending ? eng::TransitionKind::Fade : eng::TransitionKind::PageTurn);
         EXPECT_FALSE(changes[0].backward);
-        EXPECT_TRUE(changes[0].depthTest);
+        EXPECT_EQ(changes[0].depthTest, !ending);
+        EXPECT_DOUBLE_EQ(changes[0].duration, 1.0);
         EXPECT_TRUE(CustomVar::playVoice);
         StoryLinks::reset();
     }
