@@ -14,6 +14,7 @@
 #include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/Scene07.h"
+#include "story/Scene08.h"
 #include "story/Scene10.h"
 #include "story/Scene11.h"
 #include "story/Scene12.h"
@@ -38,7 +39,7 @@ constexpr Row kRows[] = {
     {"Scene05", &Scene05::scene, &Scene05::pageData, {}},
     {"Scene06", &Scene06::scene, &Scene06::pageData, {}},
     {"Scene07", &Scene07::scene, &Scene07::pageData, {}},
-    {"Scene08", nullptr, nullptr, {}},
+    {"Scene08", &Scene08::scene, &Scene08::pageData, {}},
     {"Scene09", nullptr, nullptr, {}},
     {"Scene10", &Scene10::scene, &Scene10::pageData, {}},
     {"Scene11", &Scene11::scene, &Scene11::pageData, {}},

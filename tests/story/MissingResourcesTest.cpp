@@ -56,8 +56,15 @@ TEST_F(MissingResourcesTest, ASheetAndTheMusicMissing) {
         double timelineEnd;
     };
     const Row rows[] = {
-        {"page seven's cupboard door", &Scene07::scene, "gfx/Scene07/TutupLemariScene7.png", "sfx/bs7.ogg", 4, 35,
-         {260, 179}, 1.5, 20.2},
+        {"page seven's cupboard door",
+         &Scene07::scene,
+         "gfx/Scene07/TutupLemariScene7.png",
+         "sfx/bs7.ogg",
+         4,
+         35,
+         {260, 179},
+         1.5,
+         20.2},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

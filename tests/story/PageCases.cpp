@@ -7,6 +7,7 @@
 #include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/Scene07.h"
+#include "story/Scene08.h"
 #include "story/Scene10.h"
 #include "story/Scene11.h"
 #include "story/Scene12.h"
@@ -185,6 +186,27 @@ const std::vector<PageCase>& pageCases() {
              {7, {{"sfx/s7Bedak.ogg", 0.36}}, 3.9, {31, 32, 33, 34}},
              {8, {{"sfx/s7Perhiasan.ogg", 0}}, 1.9, {12, 13, 14, 15, 16, 17, 18, 19, 20}},
          }},
+        {"page eight",
+         &Scene08::scene,
+         &Scene08::pageData(),
+         {{"sfx/vid08a.ogg", 0.5}, {"sfx/vid08b.ogg", 6.0}, {"sfx/vid08c.ogg", 12.4}, {"sfx/vid08d.ogg", 18.75}},
+         25.85,
+         9,
+         {-1, 0, 2.6, 4.3, 5.74, 14.24},
+         {
+             // The headband's animation is empty.
+             {0, {}, 0, {}},
+             {1, {{"sfx/s8KakakSurati.ogg", 0}}, 2.6, {15, 16, 17, 21, 22}},
+             {2, {{"sfx/s8RajaTerhenyak.ogg", 0}}, 1.7, {25, 26, 27, 28, 29}},
+             {3, {{"sfx/s8Jamur.ogg", 0}}, 1.44, {34, 35}},
+             {4,
+              {{"sfx/s8Patung.ogg", 0}, {"sfx/s6Kelinci.ogg", 1.5}, {"sfx/s6Kelinci.ogg", 2.5},
+               {"sfx/s6Kelinci.ogg", 3.5}, {"sfx/s6Kelinci.ogg", 4.5}, {"sfx/s6Kelinci.ogg", 5.5}},
+              8.5, {13, 14}},
+             {5, {{"sfx/s8Burung.ogg", 0.6}, {"sfx/s8Burung.ogg", 3.2}}, 4.2, {33}},
+         },
+         // The ten birds fly on.
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         {"page ten",
          &Scene10::scene,
          &Scene10::pageData(),
