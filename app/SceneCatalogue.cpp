@@ -15,6 +15,7 @@
 #include "story/Scene06.h"
 #include "story/Scene07.h"
 #include "story/Scene08.h"
+#include "story/Scene09.h"
 #include "story/Scene10.h"
 #include "story/Scene11.h"
 #include "story/Scene12.h"
@@ -40,7 +41,7 @@ constexpr Row kRows[] = {
     {"Scene06", &Scene06::scene, &Scene06::pageData, {}},
     {"Scene07", &Scene07::scene, &Scene07::pageData, {}},
     {"Scene08", &Scene08::scene, &Scene08::pageData, {}},
-    {"Scene09", nullptr, nullptr, {}},
+    {"Scene09", &Scene09::scene, &Scene09::pageData, {}},
     {"Scene10", &Scene10::scene, &Scene10::pageData, {}},
     {"Scene11", &Scene11::scene, &Scene11::pageData, {}},
     {"Scene12", &Scene12::scene, &Scene12::pageData, {}},
