@@ -4,6 +4,7 @@
 #include "StoryTest.h"
 #include "engine/system/SdlSoundPlayer.h"
 #include "story/Scene07.h"
+#include "story/Scene09.h"
 
 namespace kaltest {
 namespace {
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 class MissingResourcesTest : public StoryTest {
 protected:
     void useTreeWithout(std::initializer_list<const char*> missing) {
-        const fs::path tree = scratch / "tree";
+        const fs::path tree = scratch / ("tree" + std::to_string(++trees_));
         const fs::path generated = fs::absolute("placeholder-resources");
         for (const auto& e : fs::recursive_directory_iterator(generated)) {
             const fs::path to = tree / fs::relative(e.path(), generated);
@@ -28,7 +29,8 @@ protected:
         }
         for (const char* path : missing) ASSERT_TRUE(fs::remove(tree / path)) << path;
         eng::FileUtils::getInstance().setResourceRoot(tree.string());
-        recording_ = eng::SoundPlayer::install(std::make_unique<eng::SdlSoundPlayer>());
+        auto previous = eng::SoundPlayer::install(std::make_unique<eng::SdlSoundPlayer>());
+        if (!recording_) recording_ = std::move(previous);
     }
     int count(const std::string& needle) const {
         int n = 0;
@@ -38,6 +40,7 @@ protected:
 
 private:
     std::unique_ptr<eng::SoundPlayer> recording_;  // keeps the fixture's recorder alive
+    int trees_ = 0;
 };
 
 // A sheet an animation cuts again at its start: the part is an empty image
@@ -58,9 +61,13 @@ TEST_F(MissingResourcesTest, ASheetAndTheMusicMissing) {
     const Row rows[] = {
         {"page seven's cupboard door", &Scene07::scene, "gfx/Scene07/TutupLemariScene7.png", "sfx/bs7.ogg", 4, 35,
          {260, 179}, 1.5, 20.2},
+        {"page nine's fan", &Scene09::scene, "gfx/Scene09/KipasScene9.png", "sfx/bs9.ogg", 7, 9, {90, 63}, 1.2,
+         22.5},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
+        director().reset();
+        logLines.clear();
         useTreeWithout({r.sheet, r.music});
         auto* page = openWith<StoryPage>(r.factory);
         ASSERT_NE(page, nullptr);
