@@ -7,6 +7,9 @@
 #include "games/SceneResult.h"
 #include "scenes/SceneBye.h"
 #include "scenes/SceneMenu.h"
+#include "scenes/SceneMore.h"
+#include "scenes/ScenePersetujuan.h"
+#include "scenes/SceneSetting.h"
 #include "scenes/SceneSplash.h"
 #include "scenes/SceneTamat.h"
 #include "story/Scene01.h"
@@ -16,6 +19,11 @@
 #include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/Scene07.h"
+#include "story/Scene08.h"
+#include "story/Scene09.h"
+#include "story/Scene10.h"
+#include "story/Scene11.h"
+#include "story/Scene12.h"
 
 namespace {
 
@@ -26,9 +34,9 @@ using Row = SceneCatalogue::Row;
 constexpr Row kRows[] = {
     {"SceneSplash", &SceneSplash::scene, nullptr, SceneSplash::kResources},
     {"SceneMenu", &SceneMenu::scene, nullptr, SceneMenu::kResources},
-    {"ScenePersetujuan", nullptr, nullptr, {}},
-    {"SceneSetting", nullptr, nullptr, {}},
-    {"SceneMore", nullptr, nullptr, {}},
+    {"ScenePersetujuan", &ScenePersetujuan::scene, nullptr, ScenePersetujuan::kResources},
+    {"SceneSetting", &SceneSetting::scene, nullptr, SceneSetting::kResources},
+    {"SceneMore", &SceneMore::scene, nullptr, SceneMore::kResources},
     {"SceneBye", &SceneBye::scene, nullptr, SceneBye::kResources},
     {"Scene01", &Scene01::scene, &Scene01::pageData, {}},
     {"Scene02", &Scene02::scene, &Scene02::pageData, {}},
@@ -37,11 +45,11 @@ constexpr Row kRows[] = {
     {"Scene05", &Scene05::scene, &Scene05::pageData, {}},
     {"Scene06", &Scene06::scene, &Scene06::pageData, {}},
     {"Scene07", &Scene07::scene, &Scene07::pageData, {}},
-    {"Scene08", nullptr, nullptr, {}},
-    {"Scene09", nullptr, nullptr, {}},
-    {"Scene10", nullptr, nullptr, {}},
-    {"Scene11", nullptr, nullptr, {}},
-    {"Scene12", nullptr, nullptr, {}},
+    {"Scene08", &Scene08::scene, &Scene08::pageData, {}},
+    {"Scene09", &Scene09::scene, &Scene09::pageData, {}},
+    {"Scene10", &Scene10::scene, &Scene10::pageData, {}},
+    {"Scene11", &Scene11::scene, &Scene11::pageData, {}},
+    {"Scene12", &Scene12::scene, &Scene12::pageData, {}},
     {"SceneTamat", &SceneTamat::scene, nullptr, SceneTamat::kResources},
     {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
     {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},

@@ -8,6 +8,7 @@
 #include "engine/core/Transition.h"
 #include "engine/core/actions/Actions.h"
 #include "services/OrviAudio.h"
+#include "services/OrviRes.h"
 
 bool Screen::init() {
     if (!eng::Layer::init()) return false;
@@ -47,6 +48,34 @@ eng::ActionPtr Screen::bounce(std::vector<eng::ActionPtr> steps, std::function<v
 void Screen::press(const eng::Node::Ptr& button, std::function<void()> then) {
     playClick();
     if (button) button->runAction(bounce(std::move(then)));
+}
+
+namespace {
+
+eng::MenuItemSprite::Ptr standIn(const std::string& image, eng::MenuItem::Callback callback) {
+    ENG_LOGE("Screen", "button image %s missing: an empty stand-in takes its place", image.c_str());
+    return eng::MenuItemSprite::create(nullptr, nullptr, nullptr, std::move(callback));
+}
+
+}  // namespace
+
+eng::MenuItemSprite::Ptr Screen::button(const std::string& image, eng::MenuItem::Callback callback) {
+    if (auto made = OrviRes::createButton(image, callback, 0, 0)) return made;
+    return standIn(image, std::move(callback));
+}
+
+eng::MenuItemSprite::Ptr Screen::button(const std::string& image) {
+    if (auto made = OrviRes::createButton(image, 0, 0)) return made;
+    return standIn(image, [](eng::Node*) {});
+}
+
+eng::MenuItemToggle::Ptr Screen::toggle(const std::string& first, const std::string& second,
+                                        eng::MenuItem::Callback callback) {
+    auto a = button(first);
+    auto b = button(second);
+    if (a->getContentSize() == eng::Size{}) a->setContentSize(b->getContentSize());
+    if (b->getContentSize() == eng::Size{}) b->setContentSize(a->getContentSize());
+    return eng::MenuItemToggle::create({a, b}, std::move(callback));
 }
 
 Screen::Transit Screen::fade(double seconds) {

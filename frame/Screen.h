@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "engine/core/MenuItem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
 #include "engine/core/Action.h"
@@ -41,6 +42,18 @@ public:
     static constexpr double kBounceTime = 0.5;
     // The click, then the standard bounce run on `button`.
     static void press(const eng::Node::Ptr& button, std::function<void()> then = {});
+
+    // A button of the image service; when its image is missing, an empty
+    // stand-in at the button's place (one log line), so the screen still
+    // builds and the caller needs no check. A stand-in has no size: it
+    // cannot be touched, but its callback still runs when activated.
+    static eng::MenuItemSprite::Ptr button(const std::string& image, eng::MenuItem::Callback callback);
+    static eng::MenuItemSprite::Ptr button(const std::string& image);
+    // A two-state switch over two button images; a missing one is a
+    // stand-in of the other's size, so the switch keeps both states and can
+    // still be pressed back.
+    static eng::MenuItemToggle::Ptr toggle(const std::string& first, const std::string& second,
+                                           eng::MenuItem::Callback callback);
 
     // How the incoming scene is brought in; null: without a transition.
     using Transit = std::function<eng::Scene::Ptr(const eng::Scene::Ptr&)>;

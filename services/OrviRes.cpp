@@ -1,6 +1,7 @@
 #include "services/OrviRes.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/media/SpriteFrameCache.h"
@@ -332,7 +333,13 @@ void OrviRes::unzipResources() {
     respath = OrviUserData::LoadStringData("resourcespath", "");
     if (respath.size() <= 4) {
         respath = writable + "Resources/";
-        OrviUserData::SaveStringData("resourcespath", respath);
+        try {
+            OrviUserData::SaveStringData("resourcespath", respath);
+        } catch (const std::out_of_range&) {
+            // Longer than the store's key on a deep home folder: the path
+            // holds for this run and the unpacking goes on.
+            ENG_LOGW(kTag, "resources path not stored: longer than the store can hold");
+        }
     }
     const std::string tail = files.getStringFromFile(kPasswordTail);
     const std::string zipPath = writable + kRestoredArchive;

@@ -23,6 +23,10 @@ eng::ActionPtr PageMoves::rocking(float degrees, double half, int times) {
     return repeat(seq({rotateBy(half, degrees), rotateBy(half, -degrees)}), times);
 }
 
+eng::ActionPtr PageMoves::swing(double seconds, float degrees, eng::Vec2 offset) {
+    return spawn({rotateBy(seconds, degrees), moveBy(seconds, offset)});
+}
+
 eng::ActionPtr PageMoves::rockingHop() {
     return spawn({seq({rotateBy(0.25, -40), rotateBy(0.25, 40)}), hop(1.0, 60)});
 }

@@ -18,6 +18,8 @@ public:
     static std::vector<eng::ActionPtr> rock(float degrees, double half, int times);
     // The same as one action: the pair of turns repeated.
     static eng::ActionPtr rocking(float degrees, double half, int times);
+    // Turns by `degrees` and moves by `offset` at once.
+    static eng::ActionPtr swing(double seconds, float degrees, eng::Vec2 offset);
     // A 1 s hop of 60 that rocks by 40 degrees during its first half.
     static eng::ActionPtr rockingHop();
     // One sequence of `head`, then `body`, then `tail`.

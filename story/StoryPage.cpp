@@ -148,15 +148,11 @@ eng::SpriteFrame StoryPage::sheetFrame(int sheet, int k) const {
 
 void StoryPage::buildButtons() {
     auto handler = [this](eng::Node* sender) { defaultButtonCallback(sender); };
-    homeButton = OrviRes::createButton(kHomeImage, handler, 0, 0);
-    prevButton = OrviRes::createButton(kPrevImage, handler, 0, 0);
-    nextButton = OrviRes::createButton(kNextImage, handler, 0, 0);
-    auto voiceOn = OrviRes::createButton(kVoiceOnImage, 0, 0);
-    auto voiceOff = OrviRes::createButton(kVoiceOffImage, 0, 0);
-    auto textHidden = OrviRes::createButton(kTextHiddenImage, 0, 0);
-    auto textShown = OrviRes::createButton(kTextShownImage, 0, 0);
-    voiceToggle = eng::MenuItemToggle::create({voiceOn, voiceOff}, handler);
-    narrationToggle = eng::MenuItemToggle::create({textHidden, textShown}, handler);
+    homeButton = button(kHomeImage, handler);
+    prevButton = button(kPrevImage, handler);
+    nextButton = button(kNextImage, handler);
+    voiceToggle = toggle(kVoiceOnImage, kVoiceOffImage, handler);
+    narrationToggle = toggle(kTextHiddenImage, kTextShownImage, handler);
 
     homeButton->setPosition(47, 710);
     prevButton->setPosition(50, 45 + CustomVar::dyNextPrev);
@@ -205,7 +201,10 @@ int StoryPage::nextObject(int index) const {
     return n > 0 ? (index + 1) % n : 0;
 }
 
-void StoryPage::playSound(const char* name) { OrviAudio::playEffect(name, 1.0f, false, false); }
+void StoryPage::playSound(const char* name) {
+    // An object without a sound of its own plays nothing.
+    if (name) OrviAudio::playEffect(name, 1.0f, false, false);
+}
 
 void StoryPage::playOpening() {
     if (!OrviAudio::isBackgroundMusicPlaying() && OrviAudio::isMusicEnabled()) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <memory>
+
 #include "engine/automation/SceneDump.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,15 @@ std::function<void()> lifeCycleEvent(std::uint32_t type) {
 }
 
 }  // namespace
+
+bool FrameHook::forRun(const RunOptions& options, std::unique_ptr<FrameHook>& hook, std::string& error) {
+    hook.reset();
+    if (!options.automated()) return true;
+    auto automation = std::make_unique<Automation>(options);
+    if (!automation->start(error)) return false;
+    hook = std::move(automation);
+    return true;
+}
 
 Automation::Automation(const RunOptions& options)
     : options_(options),

@@ -2,14 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <optional>
+#include <memory>
 #include <thread>
 
-#include "engine/automation/Automation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/Application.h"
+#include "engine/media/FrameHook.h"
 #include "engine/media/GLView.h"
 #include "engine/media/Renderer.h"
 #include "engine/media/Screenshot.h"
@@ -33,13 +33,10 @@ int AppRunner::run(Application& app, const RunOptions& options) {
     }
     if (!options.resources.empty()) FileUtils::getInstance().setResourceRoot(options.resources);
     if (options.seed) SeededRun::apply(*options.seed);
-    std::optional<Automation> automation;
-    if (options.automated()) {
-        std::string error;
-        if (!automation.emplace(options).start(error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return 2;
-        }
+    std::unique_ptr<FrameHook> hook;
+    if (std::string error; !FrameHook::forRun(options, hook, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
     }
     // A player shut down by an earlier run's exit plays again in this one.
     SoundPlayer::shared().start();
@@ -75,11 +72,11 @@ int AppRunner::run(Application& app, const RunOptions& options) {
         const auto& shots = options.screenshots;
         while (!director.isEnding()) {
             if (!view->pollEvents()) break;
-            if (automation) automation->beforeStep();
+            if (hook) hook->beforeStep();
             const double interval = director.getAnimationInterval();
             if (director.isAnimating()) {
                 director.step(interval);
-            } else if (automation) {
+            } else if (hook) {
                 // Stopped: nothing steps, but scripted time goes on so later input still comes.
                 director.step(interval);
                 Clock::shared().advance(interval);
@@ -97,7 +94,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
                 written = Screenshot::capturePNG(shots[nextShot].second);
                 if (written) ENG_LOGI("AppRunner", "screenshot %s at %.3f s", shots[nextShot].second.c_str(), now);
             }
-            if (written && automation) written = automation->afterDraw();
+            if (written && hook) written = hook->afterDraw();
             if (!written) {
                 code = 1;
                 director.end();
@@ -112,7 +109,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
                 std::this_thread::sleep_until(deadline);
             }
         }
-        if (automation) automation->finish();
+        if (hook) hook->finish();
         // Scenes go while the context can still free their textures.
         director.reset();
     }

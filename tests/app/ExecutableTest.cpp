@@ -80,7 +80,7 @@ TEST_F(ExecutableTest, ExitCodesAndTheLineEachFailureSays) {
         {{"--headless", "--quit-after", "0.1", "--resources", t}, 0, "headless (--headless)"},
         {{"--headless", "--quit-after", "0.1", "--resources", t, "--scene", "Scene02"}, 0, "headless"},
         {{"--fullscreen"}, 2, "unknown option: --fullscreen"},
-        {{"--scene", "Scene99", "--resources", t}, 2, "no scene named \"Scene99\" (scenes: SceneSplash,"},
+        {{"--scene", "Scene99", "--resources", t}, 2, "no scene named \"Scene99\" (scenes: "},
         {{"--scene", "", "--resources", t}, 2, "no scene named \"\""},
         {{"--quit-after", "inf"}, 2, "--quit-after inf: too large"},
         {{"--quit-after", "1e12"}, 2, "--quit-after 1e12: too large"},
@@ -122,7 +122,10 @@ TEST_F(ExecutableTest, HelpListsEveryOptionAndTheSceneNamesAndNothingElse) {
                                "--seed", "--resources", "--size", "--scene", "--help"}) {
         EXPECT_NE(o.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
-    EXPECT_NE(o.out.find("scenes for --scene: SceneSplash, SceneMenu"), std::string::npos) << o.out;
+    // In catalogue order: the framing scenes come before the pages.
+    const std::size_t scenes = o.out.find("scenes for --scene: ");
+    EXPECT_NE(scenes, std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("Scene01, Scene02", scenes), std::string::npos) << o.out;
 }
 
 TEST_F(ExecutableTest, WithoutATreeItSaysEveryPlaceItLooked) {

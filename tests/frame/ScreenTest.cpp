@@ -173,6 +173,7 @@ TEST_F(ScreenTest, LeavesOnce) {
         {"no target: stops and stays", kNowhere, true, false, nullptr, false},
     };
     StoryLinks::menu() = [] { return eng::Scene::Ptr(); };
+    StoryLinks::page(12) = {};  // stands for a row without a factory
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         director().reset();

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <map>
 
 #include "PageCases.h"
@@ -82,8 +83,12 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         SCOPED_TRACE(c.name);
         director().reset();
         director().addSceneObserver([this](const eng::SceneChange& change) { changes.push_back(change); });
-        const std::string next = "Scene0" + std::to_string(c.nextPage);
-        StoryLinks::page(c.nextPage) = [next] { return StandIn::scene(next); };
+        // The last page fades to the ending scene, the others turn.
+        const bool ending = c.nextPage == PageLink::kEnding;
+        char name[16];
+        std::snprintf(name, sizeof name, "Scene%02d", c.nextPage);
+        const std::string next = ending ? "SceneTamat" : name;
+        (ending ? StoryLinks::ending() : StoryLinks::page(c.nextPage)) = [next] { return StandIn::scene(next); };
         auto* page = openWith<StoryPage>(c.factory, true);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->voiceToggle->isVisible());
@@ -111,20 +116,23 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
             }
         }
         // Where the page's time allows, the last object's finish starts the first again.
-        const std::size_t last = n - 1;
+        const auto& cycle = c.data->cycle;
+        const std::size_t first = cycle.empty() ? 0 : static_cast<std::size_t>(cycle.front());
+        const std::size_t last = cycle.empty() ? n - 1 : static_cast<std::size_t>(cycle.back());
         ASSERT_EQ(c.objects[last].index, static_cast<int>(last));
         const double lastEnds = c.autoStarts[last] + c.objects[last].busy;
         if (c.autoStarts[last] >= 0 && lastEnds < c.timelineEnd - kTolerance) {
             ++wrapped;
-            ASSERT_GE(starts[0].size(), 2u);
-            EXPECT_NEAR(starts[0][1], lastEnds, kTolerance);
+            ASSERT_GE(starts[first].size(), 2u);
+            EXPECT_NEAR(starts[first][1], lastEnds, kTolerance);
         }
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_NEAR(changes[0].time - start, c.timelineEnd, kTolerance);
         EXPECT_EQ(changes[0].incoming, next);
-        EXPECT_EQ(changes[0].kind, eng::TransitionKind::PageTurn);
+        EXPECT_EQ(changes[0].kind, ending ? eng::TransitionKind::Fade : eng::TransitionKind::PageTurn);
         EXPECT_FALSE(changes[0].backward);
-        EXPECT_TRUE(changes[0].depthTest);
+        EXPECT_EQ(changes[0].depthTest, !ending);
+        EXPECT_DOUBLE_EQ(changes[0].duration, 1.0);
         EXPECT_TRUE(CustomVar::playVoice);
         StoryLinks::reset();
     }

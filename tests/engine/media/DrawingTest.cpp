@@ -48,6 +48,8 @@ TEST_F(DrawingTest, SpriteSitsAtItsPositionWithAnchorRotationAndMirroring) {
         {"top-right anchor", {1, 1}, 0, false, false, {108, 76}, kRed, kBlue, kGreen, kWhite},
         {"mirrored x", {0.5f, 0.5f}, 0, true, false, {128, 96}, kBlue, kRed, kWhite, kGreen},
         {"mirrored y", {0.5f, 0.5f}, 0, false, true, {128, 96}, kGreen, kWhite, kRed, kBlue},
+        // The picture turns over inside its box; the anchor stays where it was.
+        {"mirrored x about its corner", {0, 0}, 0, true, false, {148, 116}, kBlue, kRed, kWhite, kGreen},
         {"rotated 90 clockwise", {0.5f, 0.5f}, 90, false, false, {128, 96}, kGreen, kRed, kWhite, kBlue},
         {"rotated 90 about its corner", {0, 0}, 90, false, false, {148, 76}, kGreen, kRed, kWhite, kBlue},
     };

@@ -89,6 +89,23 @@ TEST_F(OrviResUnzipTest, StoredResourcesPathIsKeptWhenLongerThanFourCharacters) 
     }
 }
 
+// On a deep home folder the path is longer than the store's key: the store
+// refuses it, and the unpacker logs, keeps the path for the run and goes on.
+TEST_F(OrviResUnzipTest, AResourcesPathTooLongToStoreIsKeptForTheRun) {
+    const fs::path deep = rw() / std::string(150, 'd');
+    fs::create_directories(deep);
+    eng::FileUtils::getInstance().setWritablePath(deep.string());
+    const std::string expected = eng::FileUtils::getInstance().getWritablePath() + "Resources/";
+    EXPECT_THROW(OrviUserData::SaveStringData("resourcespath", expected), std::out_of_range);
+    writeDisguised({{"Resources/a.txt", "a"}}, 0);
+    EXPECT_NO_THROW(OrviRes::unzipResources());
+    EXPECT_EQ(OrviRes::respath, expected);
+    EXPECT_EQ(OrviUserData::LoadStringData("resourcespath", ""), "");
+    EXPECT_EQ(count("resources path not stored: longer than the store can hold"), 1);
+    EXPECT_TRUE(waitDone());
+    EXPECT_EQ(archivetest::readFile(deep / "Resources" / "a.txt"), "a");
+}
+
 TEST_F(OrviResUnzipTest, MissingOrShortArchiveIsLoggedAndStartsNothing) {
     const struct {
         const char* name;

@@ -1,4 +1,4 @@
-#include "bridge/FenwaWrapperListener.h"
+#include "app/FenwaWrapperListener.h"
 
 #include <utility>
 

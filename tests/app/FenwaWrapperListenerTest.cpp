@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "bridge/FenwaWrapperListener.h"
+#include "app/FenwaWrapperListener.h"
 #include "services/OrviAudio.h"
 #include "services/OrviRes.h"
 #include "services/OrviUserData.h"

@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace eng {
+
+struct RunOptions;
+
+// What a run adds around each frame of the loop (the automation: scripted
+// input before the step, dumps after the draw). The loop knows only this; a
+// run with a hook keeps its clock going while the loop is stopped.
+class FrameHook {
+public:
+    virtual ~FrameHook() = default;
+    // Before the frame's step.
+    virtual void beforeStep() = 0;
+    // After the frame is drawn, before the swap; false (after its own log
+    // line) when something the run asked for could not be written.
+    virtual bool afterDraw() = 0;
+    // After the last frame, while the clock still tells the run's time.
+    virtual void finish() = 0;
+
+    // The hook the options ask for: null when they ask for none; false with
+    // `error` when it cannot start. Defined by the automation.
+    static bool forRun(const RunOptions& options, std::unique_ptr<FrameHook>& hook, std::string& error);
+};
+
+}  // namespace eng
