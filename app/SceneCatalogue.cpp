@@ -5,6 +5,7 @@
 #include "games/SceneGameMemory.h"
 #include "games/SceneGameTepatCepat.h"
 #include "games/SceneResult.h"
+#include "scenes/SceneMore.h"
 #include "scenes/ScenePersetujuan.h"
 #include "scenes/SceneSetting.h"
 #include "story/Scene01.h"
@@ -31,7 +32,7 @@ constexpr Row kRows[] = {
     {"SceneMenu", nullptr, nullptr, {}},
     {"ScenePersetujuan", &ScenePersetujuan::scene, nullptr, ScenePersetujuan::kResources},
     {"SceneSetting", &SceneSetting::scene, nullptr, SceneSetting::kResources},
-    {"SceneMore", nullptr, nullptr, {}},
+    {"SceneMore", &SceneMore::scene, nullptr, SceneMore::kResources},
     {"SceneBye", nullptr, nullptr, {}},
     {"Scene01", &Scene01::scene, &Scene01::pageData, {}},
     {"Scene02", &Scene02::scene, &Scene02::pageData, {}},

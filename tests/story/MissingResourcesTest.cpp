@@ -5,6 +5,9 @@
 #include "engine/system/SdlSoundPlayer.h"
 #include "story/Scene07.h"
 #include "story/Scene09.h"
+#include "story/Scene10.h"
+#include "story/Scene11.h"
+#include "story/Scene12.h"
 
 namespace kaltest {
 namespace {
@@ -18,6 +21,7 @@ protected:
     void useTreeWithout(std::initializer_list<const char*> missing) {
         const fs::path tree = scratch / ("tree" + std::to_string(++trees_));
         const fs::path generated = fs::absolute("placeholder-resources");
+        fs::remove_all(tree);
         for (const auto& e : fs::recursive_directory_iterator(generated)) {
             const fs::path to = tree / fs::relative(e.path(), generated);
             if (e.is_directory()) {
@@ -63,6 +67,12 @@ TEST_F(MissingResourcesTest, ASheetAndTheMusicMissing) {
          {260, 179}, 1.5, 20.2},
         {"page nine's fan", &Scene09::scene, "gfx/Scene09/KipasScene9.png", "sfx/bs9.ogg", 7, 9, {90, 63}, 1.2,
          22.5},
+        {"page ten's crocodile", &Scene10::scene, "gfx/Scene10/BuayaScene10.png", "sfx/bs2,3,10,11,12.ogg", 0, 4,
+         {290, 190}, 3.3, 26.0},
+        {"page eleven's crab", &Scene11::scene, "gfx/Scene11/KepitingScene11.png", "sfx/bs2,3,10,11,12.ogg", 3, 4,
+         {68, 46}, 1.6, 25.7},
+        {"page twelve's snail", &Scene12::scene, "gfx/Scene12/SiputScene12.png", "sfx/bs2,3,10,11,12.ogg", 4, 18,
+         {70, 22}, 7.2, 27.75},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
