@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/host/HostRuntime.h"
+#include "engine/host/RecordingHost.h"
 #include "engine/media/Screenshot.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
@@ -23,8 +25,16 @@ protected:
         clear();
     }
     void TearDown() override {
+        eng::HostRuntime::instance().useDesktopHost();
         clear();
         ServicesStore::TearDown();
+    }
+    // The device answers the capability question with code.
+    std::shared_ptr<eng::RecordingHost> capability(int code) {
+        auto host = eng::RecordingHost::install();
+        host->add("com/orvikarya/wrapper/FenwaWrapper", "getDeviceCapabilityCode", "()I",
+                  eng::RecordingHost::returnsInt(code));
+        return host;
     }
     static void clear() {
         OrviRes::resetForTests();
