@@ -49,8 +49,9 @@ constexpr const char* kParfumSound = "sfx/s7Parfum";
 constexpr const char* kBedakSound = "sfx/s7Bedak";
 constexpr const char* kPerhiasanSound = "sfx/s7Perhiasan";
 
-constexpr const char* kEffects[] = {kIkatKepalaSound, kLoncengSound, kAnjingSound, kTikusSound,    kLemariSound,
-                                    kSuratiSound,     kParfumSound,  kBedakSound,  kPerhiasanSound};
+constexpr const char* kEffects[] = {kIkatKepalaSound, kLoncengSound, kAnjingSound,
+                                    kTikusSound,      kLemariSound,  kSuratiSound,
+                                    kParfumSound,     kBedakSound,   kPerhiasanSound};
 
 constexpr PageSheet kSheets[] = {{"gfx/Scene07/TutupLemariScene7.png", 2, {260, 179}}};
 
@@ -133,10 +134,10 @@ KAL_PAGE_DEFINE(Scene07, SCENE07_OBJECTS, kPage)
 
 void Scene07::playAnimIkatKepala() {
     objectStarted(kIkatKepala);
-    part(kHeadband)->runAction(seq({moveBy(0.8, {0, 80}), callMember(&Scene07::sIkatKepala),
-                                    scaleTo(0.2, 0.7f, 1.0f), scaleTo(0.2, 1.0f, 1.0f), scaleTo(0.2, 0.7f, 1.0f),
-                                    scaleTo(0.2, 1.0f, 1.0f), moveBy(0.8, {0, -80}),
-                                    callMember(&Scene07::bIkatKepalaFinish)}));
+    part(kHeadband)->runAction(
+        seq({moveBy(0.8, {0, 80}), callMember(&Scene07::sIkatKepala), scaleTo(0.2, 0.7f, 1.0f),
+             scaleTo(0.2, 1.0f, 1.0f), scaleTo(0.2, 0.7f, 1.0f), scaleTo(0.2, 1.0f, 1.0f),
+             moveBy(0.8, {0, -80}), callMember(&Scene07::bIkatKepalaFinish)}));
 }
 
 void Scene07::playAnimLonceng() {
@@ -146,8 +147,8 @@ void Scene07::playAnimLonceng() {
     part(kBellA)->runAction(seq({rotateBy(0.2, 30), rotateBy(0.15, -30), callMember(&Scene07::sLonceng),
                                  rotateBy(0.2, 30), rotateBy(0.15, -30), callMember(&Scene07::sLonceng),
                                  rotateBy(0.1, 30), rotateBy(0.15, -30), callMember(&Scene07::sLonceng)}));
-    part(kBellB)->runAction(
-        seq({repeat(seq({rotateBy(0.2, -30), rotateBy(0.15, 30)}), 3), callMember(&Scene07::bLoncengFinish)}));
+    part(kBellB)->runAction(seq(
+        {repeat(seq({rotateBy(0.2, -30), rotateBy(0.15, 30)}), 3), callMember(&Scene07::bLoncengFinish)}));
 }
 
 void Scene07::playAnimAnjing() {
@@ -158,8 +159,8 @@ void Scene07::playAnimAnjing() {
 
 void Scene07::playAnimTikus() {
     objectStarted(kTikus);
-    part(kMouse)->runAction(seq({callMember(&Scene07::sTikus), PageMoves::hop(0.8, 30), PageMoves::hop(0.4, 10),
-                                 callMember(&Scene07::bTikusFinish)}));
+    part(kMouse)->runAction(seq({callMember(&Scene07::sTikus), PageMoves::hop(0.8, 30),
+                                 PageMoves::hop(0.4, 10), callMember(&Scene07::bTikusFinish)}));
 }
 
 void Scene07::playAnimAlmari() {
@@ -174,9 +175,11 @@ void Scene07::playAnimAlmari() {
 void Scene07::playAnimSurati() {
     objectStarted(kSurati);
     part(kSuratiRightShoulder)
-        ->runAction(PageMoves::chain({callMember(&Scene07::sSurati), delay(0.4)}, PageMoves::rock(-10, 0.4, 2)));
+        ->runAction(
+            PageMoves::chain({callMember(&Scene07::sSurati), delay(0.4)}, PageMoves::rock(-10, 0.4, 2)));
     part(kSuratiLeftHand)
-        ->runAction(seq({rotateBy(0.4, -15), delay(1.8), rotateBy(0.4, 15), callMember(&Scene07::bSuratiFinish)}));
+        ->runAction(
+            seq({rotateBy(0.4, -15), delay(1.8), rotateBy(0.4, 15), callMember(&Scene07::bSuratiFinish)}));
     part(kSuratiRightHand)
         ->runAction(seq({delay(0.4), repeat(seq({moveBy(0.4, {12, -4}), moveBy(0.4, {-12, 4})}), 2)}));
 }
@@ -186,8 +189,9 @@ void Scene07::playAnimParfum() {
     part(kSprayBulb)
         ->runAction(seq({callMember(&Scene07::sParfum),
                          repeat(seq({scaleTo(0.15, 1.0f, 0.6f), scaleTo(0.15, 1.0f, 1.0f)}), 2)}));
-    staggered({kPerfumeMist1, kPerfumeMist2, kPerfumeMist3}, 0.6, 0.1, [](int) { return puffs(); },
-              &Scene07::bParfumFinish);
+    staggered(
+        {kPerfumeMist1, kPerfumeMist2, kPerfumeMist3}, 0.6, 0.1, [](int) { return puffs(); },
+        &Scene07::bParfumFinish);
 }
 
 void Scene07::playAnimBedak() {
@@ -195,16 +199,19 @@ void Scene07::playAnimBedak() {
     part(kPowderPuff)
         ->runAction(seq({PageMoves::hop(0.36, 30), callMember(&Scene07::sBedak), PageMoves::hop(0.14, 6)}));
     // The clouds rise from the top one down.
-    staggered({kPowderCloud3, kPowderCloud2, kPowderCloud1}, 0.5, 0.2, [](int) { return puffs(); },
-              &Scene07::bBedakFinish);
+    staggered(
+        {kPowderCloud3, kPowderCloud2, kPowderCloud1}, 0.5, 0.2, [](int) { return puffs(); },
+        &Scene07::bBedakFinish);
 }
 
 void Scene07::playAnimPerhiasan() {
     objectStarted(kPerhiasan);
-    part(kJewelleryBox)->runAction(
-        seq({callMember(&Scene07::sPerhiasan), PageMoves::hop(0.8, 40), PageMoves::hop(0.4, 10)}));
+    part(kJewelleryBox)
+        ->runAction(
+            seq({callMember(&Scene07::sPerhiasan), PageMoves::hop(0.8, 40), PageMoves::hop(0.4, 10)}));
     // The necklace, the ring, the five gems and the comb, one after another.
-    staggered({kNecklace, kNecklace + 1, kNecklace + 2, kNecklace + 3, kNecklace + 4, kNecklace + 5,
-               kNecklace + 6, kComb},
-              0, 0.1, [](int) { return PageMoves::hop(1.2, 50); }, &Scene07::bPerhiasanFinish);
+    staggered(
+        {kNecklace, kNecklace + 1, kNecklace + 2, kNecklace + 3, kNecklace + 4, kNecklace + 5, kNecklace + 6,
+         kComb},
+        0, 0.1, [](int) { return PageMoves::hop(1.2, 50); }, &Scene07::bPerhiasanFinish);
 }
