@@ -56,6 +56,12 @@ protected:
         eng::Screenshot::Pixels pixels{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 200)};
         ASSERT_TRUE(eng::Screenshot::savePNG(pixels, path.string()));
     }
+    // "HILANG" lines: what was looked for on disk and missing.
+    int reported() const {
+        int n = 0;
+        for (const auto& l : logs) n += l.rfind("HILANG", 0) == 0;
+        return n;
+    }
     int count(const std::string& line) const {
         int n = 0;
         for (const auto& l : logs) n += l == line;

@@ -17,15 +17,7 @@ const char* const kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
 <key>tombol.png</key><dict><key>frame</key><string>{{4,8},{20,10}}</string></dict>
 </dict></dict></plist>)";
 
-class OrviResImageTest : public imagestest::ImagesTest {
-protected:
-    // Lines of missing images: frames are not looked for on disk.
-    int reported() const {
-        int n = 0;
-        for (const auto& l : logs) n += l.rfind("HILANG", 0) == 0;
-        return n;
-    }
-};
+using OrviResImageTest = imagestest::ImagesTest;
 
 TEST_F(OrviResImageTest, MissingImagesAreReportedWithTheirFullPath) {
     const struct {

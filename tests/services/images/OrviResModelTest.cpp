@@ -22,11 +22,6 @@ const char* const kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
 class OrviResModelTest : public imagestest::ImagesTest {
 protected:
     static bool plainAssetLoaded() { return eng::SettingsStore::shared().getBool("assetLoaded", true); }
-    int reported() const {
-        int n = 0;
-        for (const auto& l : logs) n += l.rfind("HILANG", 0) == 0;
-        return n;
-    }
     static eng::TexturePtr cached(const std::string& path) {
         return eng::TextureCache::getInstance().get(path);
     }
