@@ -57,23 +57,16 @@ constexpr PageSheet kSheets[] = {{"gfx/Scene07/TutupLemariScene7.png", 2, {260, 
 
 constexpr const char* kBell = "Scene07/Lonceng2Scene7.png";
 
-constexpr PagePicture anchored(const char* image, eng::Vec2 position, eng::Vec2 anchor) {
-    return {image, position, anchor, -1, true};
-}
-constexpr PagePicture unseen(const char* image, eng::Vec2 position) {
-    return {.image = image, .position = position, .opacity = 0};
-}
-
 constexpr PagePicture kPictures[] = {
     {"Scene07/BackgroundScene7.jpg", {512, 384}},
     {"Scene07/CerminScene7.png", {60, 518}},
     {"Scene07/TikusScene7.png", {254, 134}},
     {"Scene07/LemariScene7.png", {123, 186}},
-    anchored(kBell, {732, 569}, {0.95f, 0.95f}),
-    anchored(kBell, {777, 570}, {0.05f, 0.95f}),
-    unseen("Scene07/ParfumAsep1Scene7.png", {31, 283}),
-    unseen("Scene07/ParfumAsep2Scene7.png", {42, 284}),
-    unseen("Scene07/ParfumAsep3Scene7.png", {37, 272}),
+    PagePicture::anchored(kBell, {732, 569}, {0.95f, 0.95f}),
+    PagePicture::anchored(kBell, {777, 570}, {0.05f, 0.95f}),
+    PagePicture::unseen("Scene07/ParfumAsep1Scene7.png", {31, 283}),
+    PagePicture::unseen("Scene07/ParfumAsep2Scene7.png", {42, 284}),
+    PagePicture::unseen("Scene07/ParfumAsep3Scene7.png", {37, 272}),
     {"Scene07/ParfumBotolScene7.png", {44, 254}},
     {"Scene07/ParfumPencetanScene7.png", {72, 240}},
     {"Scene07/KotakPerhiasanScene7.png", {83, 340}},
@@ -86,19 +79,19 @@ constexpr PagePicture kPictures[] = {
     {"Scene07/Permata5Scene7.png", {42, 307}},
     {"Scene07/SisirScene7.png", {124, 310}},
     {"Scene07/KursiScene7.png", {355, 236}},
-    anchored("Scene07/SuratiBahuKiriScene7.png", {400, 442}, {0.1f, 0.9f}),
+    PagePicture::anchored("Scene07/SuratiBahuKiriScene7.png", {400, 442}, {0.1f, 0.9f}),
     {"Scene07/SuratibadanScene7.png", {398, 337}},
-    anchored("Scene07/SuratiBahuKananScene7.png", {327, 417}, {0.5f, 0.8f}),
-    anchored("Scene07/SuratiKepalaScene7.png", {353, 493}, {0.6f, 0.55f}),
-    anchored("Scene07/SuratiTanganKiriScene7.png", {410, 452}, {0.9f, 0.1f}),
+    PagePicture::anchored("Scene07/SuratiBahuKananScene7.png", {327, 417}, {0.5f, 0.8f}),
+    PagePicture::anchored("Scene07/SuratiKepalaScene7.png", {353, 493}, {0.6f, 0.55f}),
+    PagePicture::anchored("Scene07/SuratiTanganKiriScene7.png", {410, 452}, {0.9f, 0.1f}),
     {"Scene07/BantalScene7.png", {414, 322}},
-    anchored("Scene07/SuratiTanganKananScene7.png", {361, 362}, {0.15f, 0.9f}),
+    PagePicture::anchored("Scene07/SuratiTanganKananScene7.png", {361, 362}, {0.15f, 0.9f}),
     {"Scene07/AnjingScene7.png", {354, 127}},
     {"Scene07/TempatBedakScene7.png", {139, 266}},
     {"Scene07/KapasBedakScene7.png", {138, 277}},
-    unseen("Scene07/AsepBedak1Scene7.png", {138, 268}),
-    unseen("Scene07/AsepBedak2Scene7.png", {146, 273}),
-    unseen("Scene07/AsepBedak3Scene7.png", {138, 277}),
+    PagePicture::unseen("Scene07/AsepBedak1Scene7.png", {138, 268}),
+    PagePicture::unseen("Scene07/AsepBedak2Scene7.png", {146, 273}),
+    PagePicture::unseen("Scene07/AsepBedak3Scene7.png", {138, 277}),
     {nullptr, {236, 174}, {0.5f, 0.5f}, kDoorSheet},
     {"Scene07/IkatKepalaScene7.png", {568, 398}},
 };

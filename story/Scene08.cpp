@@ -58,12 +58,6 @@ constexpr PageLoop kLoops[] = {{kBirdSheet, kFramesP, 0.15}, {kBirdSheet, kFrame
 constexpr PagePicture bird(eng::Vec2 position, int frame) {
     return {nullptr, position, {0.5f, 0.5f}, kBirdSheet, false, frame, frame == 1 ? kFlapQ : kFlapP};
 }
-constexpr PagePicture anchored(const char* image, eng::Vec2 position, eng::Vec2 anchor) {
-    return {image, position, anchor, -1, true};
-}
-constexpr PagePicture unseen(const char* image, eng::Vec2 position) {
-    return {.image = image, .position = position, .opacity = 0};
-}
 
 constexpr PagePicture kPictures[] = {
     {"Scene08/Background1Scene8.jpg", {512, 384}},
@@ -80,21 +74,21 @@ constexpr PagePicture kPictures[] = {
     {"Scene08/Background2Scene8.png", {512, 384}},
     {"Scene08/PatungBadanScene8.png", {86, 370}},
     {"Scene08/PatungPerisaiScene8.png", {134, 359}},
-    unseen("Scene08/BalonKataScene8.png", {384, 476}),
-    unseen("Scene08/IkatKepalaScene8.png", {383, 483}),
-    anchored("Scene08/KakakSuratiBahuKiriScene8.png", {328, 344}, {0.2f, 0.8f}),
+    PagePicture::unseen("Scene08/BalonKataScene8.png", {384, 476}),
+    PagePicture::unseen("Scene08/IkatKepalaScene8.png", {383, 483}),
+    PagePicture::anchored("Scene08/KakakSuratiBahuKiriScene8.png", {328, 344}, {0.2f, 0.8f}),
     {"Scene08/KakakSuratiBadanScene8.png", {316, 242}},
-    anchored("Scene08/KakakSuratiBahuKananScene8.png", {283, 332}, {0.6f, 0.8f}),
-    anchored("Scene08/KakakSuratiKepalaScene8.png", {315, 413}, {0.6f, 0.25f}),
-    anchored("Scene08/KakakSuratiTanganKananScene8.png", {313, 300}, {0.2f, 0.8f}),
-    anchored("Scene08/KakakSuratiTanganKiriScene8.png", {376, 341}, {0.15f, 0.2f}),
-    anchored("Scene08/RadenBahuKananScene8.png", {564, 389}, {0.8f, 0.8f}),
+    PagePicture::anchored("Scene08/KakakSuratiBahuKananScene8.png", {283, 332}, {0.6f, 0.8f}),
+    PagePicture::anchored("Scene08/KakakSuratiKepalaScene8.png", {315, 413}, {0.6f, 0.25f}),
+    PagePicture::anchored("Scene08/KakakSuratiTanganKananScene8.png", {313, 300}, {0.2f, 0.8f}),
+    PagePicture::anchored("Scene08/KakakSuratiTanganKiriScene8.png", {376, 341}, {0.15f, 0.2f}),
+    PagePicture::anchored("Scene08/RadenBahuKananScene8.png", {564, 389}, {0.8f, 0.8f}),
     {"Scene08/RadenBadanScene8.png", {611, 279}},
-    anchored("Scene08/RadenBahuKiriScene8.png", {648, 394}, {0.2f, 0.8f}),
-    anchored("Scene08/RadenKepalaScene8.png", {601, 462}, {0.4f, 0.3f}),
+    PagePicture::anchored("Scene08/RadenBahuKiriScene8.png", {648, 394}, {0.2f, 0.8f}),
+    PagePicture::anchored("Scene08/RadenKepalaScene8.png", {601, 462}, {0.4f, 0.3f}),
     {"Scene08/RadenPanahScene8.png", {676, 325}},
-    anchored("Scene08/RadenTanganKananScene8.png", {516, 332}, {0.9f, 0.9f}),
-    anchored("Scene08/RadenTanganKiriScene8.png", {682, 339}, {0.15f, 1.0f}),
+    PagePicture::anchored("Scene08/RadenTanganKananScene8.png", {516, 332}, {0.9f, 0.9f}),
+    PagePicture::anchored("Scene08/RadenTanganKiriScene8.png", {682, 339}, {0.15f, 1.0f}),
     {"Scene08/PohonScene8.png", {100, 457}},
     {"Scene08/Ranting1Scene8.png", {83, 649}},
     {"Scene08/Ranting2Scene8.png", {176, 612}},

@@ -61,39 +61,32 @@ constexpr PageLoop kLoops[] = {{kFlameSheet, kFlickerFrames, 0.2}};
 constexpr eng::Vec2 kBolsterPlace{898, 407};
 constexpr eng::Vec2 kRosePlace{63, 407};
 
-constexpr PagePicture anchored(const char* image, eng::Vec2 position, eng::Vec2 anchor) {
-    return {image, position, anchor, -1, true};
-}
-constexpr PagePicture unseen(const char* image, eng::Vec2 position) {
-    return {.image = image, .position = position, .opacity = 0};
-}
-
 constexpr PagePicture kPictures[] = {
     {"Scene09/BackgroundScene9.jpg", {512, 384}},
     {nullptr, {337, 630}, {0.5f, 0.5f}, kFlameSheet, false, 0, kFlicker},
     {"Scene09/GulingScene9.png", kBolsterPlace},
-    unseen("Scene09/GulingKapuk1Scene9.png", kBolsterPlace),
-    unseen("Scene09/GulingKapuk2Scene9.png", kBolsterPlace),
-    unseen("Scene09/GulingKapuk3Scene9.png", kBolsterPlace),
-    anchored("Scene09/KemucingScene9.png", {408, 193}, {1.0f, 0.0f}),
+    PagePicture::unseen("Scene09/GulingKapuk1Scene9.png", kBolsterPlace),
+    PagePicture::unseen("Scene09/GulingKapuk2Scene9.png", kBolsterPlace),
+    PagePicture::unseen("Scene09/GulingKapuk3Scene9.png", kBolsterPlace),
+    PagePicture::anchored("Scene09/KemucingScene9.png", {408, 193}, {1.0f, 0.0f}),
     {"Scene09/BantalScene9.png", {486, 107}},
     {nullptr, {68, 266}, {0.5f, 0.5f}, kFanSheet},
     {"Scene09/PotBungaScene9.png", {65, 355}},
     {"Scene09/BungaMawarScene9.png", kRosePlace},
-    anchored("Scene09/RadenBahuKiriScene9.png", {312, 443}, {0.25f, 0.75f}),
+    PagePicture::anchored("Scene09/RadenBahuKiriScene9.png", {312, 443}, {0.25f, 0.75f}),
     {"Scene09/RadenBadanScene9.png", {248, 270}},
-    anchored("Scene09/RadenBahuKananScene9.png", {190, 417}, {0.75f, 0.75f}),
-    anchored("Scene09/RadenKepalaScene9.png", {265, 547}, {0.6f, 0.25f}),
-    anchored("Scene09/RadenTanganKananScene9.png", {145, 424}, {0.95f, 0.05f}),
-    anchored("Scene09/RadenTanganKiriScene9.png", {385, 406}, {0.1f, 0.5f}),
+    PagePicture::anchored("Scene09/RadenBahuKananScene9.png", {190, 417}, {0.75f, 0.75f}),
+    PagePicture::anchored("Scene09/RadenKepalaScene9.png", {265, 547}, {0.6f, 0.25f}),
+    PagePicture::anchored("Scene09/RadenTanganKananScene9.png", {145, 424}, {0.95f, 0.05f}),
+    PagePicture::anchored("Scene09/RadenTanganKiriScene9.png", {385, 406}, {0.1f, 0.5f}),
     {"Scene09/SelimutScene9.png", {874, 308}},
-    anchored("Scene09/SuratiRambutScene9.png", {615, 418}, {0.3f, 1.0f}),
+    PagePicture::anchored("Scene09/SuratiRambutScene9.png", {615, 418}, {0.3f, 1.0f}),
     {"Scene09/SuratiBadanScene9.png", {593, 293}},
-    anchored("Scene09/SuratiBahuKananScene9.png", {567, 400}, {0.75f, 0.85f}),
-    anchored("Scene09/SuratiBahuKiriScene9.png", {661, 405}, {0.2f, 0.8f}),
+    PagePicture::anchored("Scene09/SuratiBahuKananScene9.png", {567, 400}, {0.75f, 0.85f}),
+    PagePicture::anchored("Scene09/SuratiBahuKiriScene9.png", {661, 405}, {0.2f, 0.8f}),
     {"Scene09/SuratiKepalaScene9.png", {603, 463}},
-    anchored("Scene09/SuratiTanganKananScene9.png", {569, 402}, {0.1f, 0.1f}),
-    anchored("Scene09/SuratiTanganKiriScene9.png", {658, 415}, {0.85f, 0.15f}),
+    PagePicture::anchored("Scene09/SuratiTanganKananScene9.png", {569, 402}, {0.1f, 0.1f}),
+    PagePicture::anchored("Scene09/SuratiTanganKiriScene9.png", {658, 415}, {0.85f, 0.15f}),
 };
 
 constexpr StoryPageData kPage{

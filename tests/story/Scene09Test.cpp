@@ -15,7 +15,8 @@ protected:
 TEST_F(Scene09Test, TheFlameFlickersThroughItsGrid) {
     page = openWith<Scene09>(&Scene09::scene, false, false);
     EXPECT_EQ(flame()->getTextureRect(), (eng::Rect{0, 0, 24, 28}));
-    const std::pair<double, eng::Vec2> shown[] = {{0.1, {24, 0}}, {0.3, {0, 28}}, {0.5, {24, 28}}, {0.7, {0, 0}}};
+    const std::pair<double, eng::Vec2> shown[] = {
+        {0.1, {24, 0}}, {0.3, {0, 28}}, {0.5, {24, 28}}, {0.7, {0, 0}}};
     for (const auto& [at, origin] : shown) {
         until(at);
         EXPECT_EQ(flame()->getTextureRect(), (eng::Rect{origin.x, origin.y, 24, 28})) << at;
