@@ -3,6 +3,7 @@
 #include <map>
 
 #include "games/SceneGameMemory.h"
+#include "games/SceneGameSticker.h"
 #include "games/SceneGameTepatCepat.h"
 #include "games/SceneResult.h"
 #include "scenes/ScenePersetujuan.h"
@@ -46,7 +47,7 @@ constexpr Row kRows[] = {
     {"SceneTamat", nullptr, nullptr, {}},
     {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
     {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},
-    {"SceneGameSticker", nullptr, nullptr, {}},
+    {"SceneGameSticker", &SceneGameSticker::scene, nullptr, SceneGameSticker::kResources},
     {"SceneGameDressUpSingle", nullptr, nullptr, {}},
     {"SceneResult", &SceneResult::scene, nullptr, SceneResult::kResources},
 };
