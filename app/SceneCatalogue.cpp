@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "games/SceneGameDressUpSingle.h"
 #include "games/SceneGameMemory.h"
 #include "games/SceneGameSticker.h"
 #include "games/SceneGameTepatCepat.h"
@@ -48,7 +49,7 @@ constexpr Row kRows[] = {
     {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
     {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},
     {"SceneGameSticker", &SceneGameSticker::scene, nullptr, SceneGameSticker::kResources},
-    {"SceneGameDressUpSingle", nullptr, nullptr, {}},
+    {"SceneGameDressUpSingle", &SceneGameDressUpSingle::scene, nullptr, SceneGameDressUpSingle::kResources},
     {"SceneResult", &SceneResult::scene, nullptr, SceneResult::kResources},
 };
 
