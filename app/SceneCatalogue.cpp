@@ -7,6 +7,7 @@
 #include "games/SceneGameSticker.h"
 #include "games/SceneGameTepatCepat.h"
 #include "games/SceneResult.h"
+#include "scenes/SceneMore.h"
 #include "scenes/ScenePersetujuan.h"
 #include "scenes/SceneSetting.h"
 #include "story/Scene01.h"
@@ -16,6 +17,8 @@
 #include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/Scene07.h"
+#include "story/Scene08.h"
+#include "story/Scene09.h"
 #include "story/Scene10.h"
 #include "story/Scene11.h"
 #include "story/Scene12.h"
@@ -31,7 +34,7 @@ constexpr Row kRows[] = {
     {"SceneMenu", nullptr, nullptr, {}},
     {"ScenePersetujuan", &ScenePersetujuan::scene, nullptr, ScenePersetujuan::kResources},
     {"SceneSetting", &SceneSetting::scene, nullptr, SceneSetting::kResources},
-    {"SceneMore", nullptr, nullptr, {}},
+    {"SceneMore", &SceneMore::scene, nullptr, SceneMore::kResources},
     {"SceneBye", nullptr, nullptr, {}},
     {"Scene01", &Scene01::scene, &Scene01::pageData, {}},
     {"Scene02", &Scene02::scene, &Scene02::pageData, {}},
@@ -40,8 +43,8 @@ constexpr Row kRows[] = {
     {"Scene05", &Scene05::scene, &Scene05::pageData, {}},
     {"Scene06", &Scene06::scene, &Scene06::pageData, {}},
     {"Scene07", &Scene07::scene, &Scene07::pageData, {}},
-    {"Scene08", nullptr, nullptr, {}},
-    {"Scene09", nullptr, nullptr, {}},
+    {"Scene08", &Scene08::scene, &Scene08::pageData, {}},
+    {"Scene09", &Scene09::scene, &Scene09::pageData, {}},
     {"Scene10", &Scene10::scene, &Scene10::pageData, {}},
     {"Scene11", &Scene11::scene, &Scene11::pageData, {}},
     {"Scene12", &Scene12::scene, &Scene12::pageData, {}},

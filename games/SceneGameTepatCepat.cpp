@@ -76,6 +76,8 @@ float SceneGameTepatCepat::fit(int option) const {
 }
 
 void SceneGameTepatCepat::generateSoal() {
+    // A question still pending from the last right answer stays unasked.
+    if (gameOver) return;
     const int last = fruitCount - 1;
     const int a = GlobalVar::getRandom(0, last);
     int b = GlobalVar::getRandom(0, last);

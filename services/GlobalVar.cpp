@@ -234,6 +234,14 @@ void GlobalVar::jniShareUrl(std::string text) {
     HostStaticCall::callVoid("com/orvikarya/library/FenwaWrapper", "shareText", {text});
 }
 
+const char* GlobalVar::moreAppsPage(int language) {
+    switch (language) {
+        case 0: return kMoreAppsPageId;
+        case 1: return kMoreAppsPageEn;
+        default: return nullptr;
+    }
+}
+
 void GlobalVar::jniShowFB() { jniShowUrl(kFacebookUrl); }
 void GlobalVar::jniShowInstagram() { jniShowUrl(kInstagramUrl); }
 void GlobalVar::jniShowTwitter() { jniShowUrl(kTwitterUrl); }

@@ -111,6 +111,13 @@ public:
     static constexpr const char* kStoreDetailsPrefix = "https://play.google.com/store/apps/details?id=";
     // The sticker pack's page in the messaging app's sticker store.
     static constexpr const char* kStickerStoreUrl = "https://store.line.me/stickershop/product/kalimerta";
+    // The more-apps page: the maker's brand page by language, and the page
+    // of its second brand, without a language, for any other language.
+    static constexpr const char* kMoreAppsPageId = "https://www.orvikarya.com/moreapps/?lang=id";
+    static constexpr const char* kMoreAppsPageEn = "https://www.orvikarya.com/moreapps/?lang=en";
+    static constexpr const char* kMoreAppsDefaultPage = "https://www.lumokids.com/moreapps/";
+    // Null for a language without a page of its own.
+    static const char* moreAppsPage(int language);
 
     static void resetForTests();
 

@@ -3,7 +3,7 @@
 #include "story/StoryPage.h"
 
 // The page's objects in touch order: name, sound, touch rectangle (x, y, w, h).
-#define SCENE07_OBJECTS(X)                            \
+#define SCENE07_OBJECTS(X)                              \
     X(IkatKepala, kIkatKepalaSound, 521, 347, 100, 100) \
     X(Lonceng, kLoncengSound, 706, 519, 100, 100)       \
     X(Anjing, kAnjingSound, 302, 67, 100, 100)          \

@@ -201,7 +201,10 @@ int StoryPage::nextObject(int index) const {
     return n > 0 ? (index + 1) % n : 0;
 }
 
-void StoryPage::playSound(const char* name) { OrviAudio::playEffect(name, 1.0f, false, false); }
+void StoryPage::playSound(const char* name) {
+    // An object without a sound of its own plays nothing.
+    if (name) OrviAudio::playEffect(name, 1.0f, false, false);
+}
 
 void StoryPage::playOpening() {
     if (!OrviAudio::isBackgroundMusicPlaying() && OrviAudio::isMusicEnabled()) {

@@ -44,6 +44,15 @@ struct PagePicture {
     // The placeholder image's size where the page relies on it; zero: the
     // generator's default.
     eng::Size placeholder{};
+
+    // A part re-anchored without moving its picture, centred at `position`.
+    static constexpr PagePicture anchored(const char* image, eng::Vec2 position, eng::Vec2 anchor) {
+        return {image, position, anchor, -1, true};
+    }
+    // A part that starts unseen (opacity 0).
+    static constexpr PagePicture unseen(const char* image, eng::Vec2 position) {
+        return {.image = image, .position = position, .opacity = 0};
+    }
 };
 
 // A touchable object in touch order: its name and hit rectangle.

@@ -91,6 +91,7 @@ std::unique_ptr<GLView> GLView::open(const Config& config) {
     SDL_GL_MakeCurrent(view->window_, view->context_);
     // The frame loop paces itself; a blocking swap would only add to it.
     SDL_GL_SetSwapInterval(0);
+    view->fence_ = std::make_unique<FrameFence>();
     g_current = view.get();
     view->syncFrameSize();
     return view;
@@ -98,6 +99,7 @@ std::unique_ptr<GLView> GLView::open(const Config& config) {
 
 GLView::~GLView() {
     if (g_current == this) g_current = nullptr;
+    fence_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -235,6 +237,7 @@ void GLView::handleEvent(const SDL_Event& event) {
 
 void GLView::swapBuffers() {
     SDL_GL_SwapWindow(window_);
+    fence_->frameSubmitted();
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/View.h"
+#include "engine/media/FrameFence.h"
 #include "engine/media/GLContextAttrs.h"
 
 union SDL_Event;
@@ -52,6 +53,7 @@ public:
     bool pollEvents();
     // One event: input to the Director's EventDispatcher, life-cycle to the hooks.
     void handleEvent(const SDL_Event& event);
+    // Swaps, then waits until the driver is at most one frame behind.
     void swapBuffers();
 
     std::function<void()> onEnterBackground;
@@ -68,6 +70,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<FrameFence> fence_;  // goes before the context
     bool headless_ = false;
     bool closed_ = false;
     bool background_ = false;

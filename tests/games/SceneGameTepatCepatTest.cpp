@@ -147,12 +147,12 @@ TEST_F(SceneGameTepatCepatTest, CountdownLabelsNineTicksAndTheEnd) {
 }
 
 TEST_F(SceneGameTepatCepatTest, NothingAnswersAfterTheEnd) {
-    // A right answer whose next name would come at 121.2 s, and a wrong one
-    // whose unlock would come at 121.4 s: both fall in the close delay.
+    // Right answers whose next name (121.2 s) or next question (121.3 s)
+    // would come after the end, and a wrong one whose unlock would (121.4 s).
     const struct {
         double at;
         bool right;
-    } rows[] = {{117.9, true}, {120.8, false}};
+    } rows[] = {{117.9, true}, {119.8, true}, {120.8, false}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.right ? "right" : "wrong");
         restart();
@@ -174,6 +174,7 @@ TEST_F(SceneGameTepatCepatTest, NothingAnswersAfterTheEnd) {
         EXPECT_EQ(GlobalVar::resultsScore, handed);
         EXPECT_EQ(GlobalVar::resultsStar, GameRules::quizStars(handed));
         for (const auto& fruit : SceneGameTepatCepat::kFruits) EXPECT_TRUE(soundTimes(fruit.sound).empty());
+        for (double t : soundTimes("sfx/general_yang_manakah_gambar")) EXPECT_LT(t, 121.0);
         until(121.6);
         EXPECT_EQ(leaves(), std::vector<std::string>{"SceneResult TileFade 0.50 BottomLeft"});
     }

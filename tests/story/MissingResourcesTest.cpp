@@ -4,6 +4,10 @@
 #include "StoryTest.h"
 #include "engine/system/SdlSoundPlayer.h"
 #include "story/Scene07.h"
+#include "story/Scene09.h"
+#include "story/Scene10.h"
+#include "story/Scene11.h"
+#include "story/Scene12.h"
 
 namespace kaltest {
 namespace {
@@ -15,8 +19,9 @@ namespace fs = std::filesystem;
 class MissingResourcesTest : public StoryTest {
 protected:
     void useTreeWithout(std::initializer_list<const char*> missing) {
-        const fs::path tree = scratch / "tree";
+        const fs::path tree = scratch / ("tree" + std::to_string(++trees_));
         const fs::path generated = fs::absolute("placeholder-resources");
+        fs::remove_all(tree);
         for (const auto& e : fs::recursive_directory_iterator(generated)) {
             const fs::path to = tree / fs::relative(e.path(), generated);
             if (e.is_directory()) {
@@ -28,7 +33,8 @@ protected:
         }
         for (const char* path : missing) ASSERT_TRUE(fs::remove(tree / path)) << path;
         eng::FileUtils::getInstance().setResourceRoot(tree.string());
-        recording_ = eng::SoundPlayer::install(std::make_unique<eng::SdlSoundPlayer>());
+        auto previous = eng::SoundPlayer::install(std::make_unique<eng::SdlSoundPlayer>());
+        if (!recording_) recording_ = std::move(previous);
     }
     int count(const std::string& needle) const {
         int n = 0;
@@ -38,6 +44,7 @@ protected:
 
 private:
     std::unique_ptr<eng::SoundPlayer> recording_;  // keeps the fixture's recorder alive
+    int trees_ = 0;
 };
 
 // A sheet an animation cuts again at its start: the part is an empty image
@@ -58,9 +65,19 @@ TEST_F(MissingResourcesTest, ASheetAndTheMusicMissing) {
     const Row rows[] = {
         {"page seven's cupboard door", &Scene07::scene, "gfx/Scene07/TutupLemariScene7.png", "sfx/bs7.ogg", 4, 35,
          {260, 179}, 1.5, 20.2},
+        {"page nine's fan", &Scene09::scene, "gfx/Scene09/KipasScene9.png", "sfx/bs9.ogg", 7, 9, {90, 63}, 1.2,
+         22.5},
+        {"page ten's crocodile", &Scene10::scene, "gfx/Scene10/BuayaScene10.png", "sfx/bs2,3,10,11,12.ogg", 0, 4,
+         {290, 190}, 3.3, 26.0},
+        {"page eleven's crab", &Scene11::scene, "gfx/Scene11/KepitingScene11.png", "sfx/bs2,3,10,11,12.ogg", 3, 4,
+         {68, 46}, 1.6, 25.7},
+        {"page twelve's snail", &Scene12::scene, "gfx/Scene12/SiputScene12.png", "sfx/bs2,3,10,11,12.ogg", 4, 18,
+         {70, 22}, 7.2, 27.75},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
+        director().reset();
+        logLines.clear();
         useTreeWithout({r.sheet, r.music});
         auto* page = openWith<StoryPage>(r.factory);
         ASSERT_NE(page, nullptr);

@@ -7,6 +7,8 @@
 #include "story/Scene05.h"
 #include "story/Scene06.h"
 #include "story/Scene07.h"
+#include "story/Scene08.h"
+#include "story/Scene09.h"
 #include "story/Scene10.h"
 #include "story/Scene11.h"
 #include "story/Scene12.h"
@@ -184,6 +186,46 @@ const std::vector<PageCase>& pageCases() {
              {6, {{"sfx/s7Parfum.ogg", 0}}, 3.8, {7, 8, 9, 11}},
              {7, {{"sfx/s7Bedak.ogg", 0.36}}, 3.9, {31, 32, 33, 34}},
              {8, {{"sfx/s7Perhiasan.ogg", 0}}, 1.9, {12, 13, 14, 15, 16, 17, 18, 19, 20}},
+         }},
+        {"page eight",
+         &Scene08::scene,
+         &Scene08::pageData(),
+         {{"sfx/vid08a.ogg", 0.5}, {"sfx/vid08b.ogg", 6.0}, {"sfx/vid08c.ogg", 12.4}, {"sfx/vid08d.ogg", 18.75}},
+         25.85,
+         9,
+         {-1, 0, 2.6, 4.3, 5.74, 14.24},
+         {
+             // The headband's animation is empty.
+             {0, {}, 0, {}},
+             {1, {{"sfx/s8KakakSurati.ogg", 0}}, 2.6, {15, 16, 17, 21, 22}},
+             {2, {{"sfx/s8RajaTerhenyak.ogg", 0}}, 1.7, {25, 26, 27, 28, 29}},
+             {3, {{"sfx/s8Jamur.ogg", 0}}, 1.44, {34, 35}},
+             {4,
+              {{"sfx/s8Patung.ogg", 0}, {"sfx/s6Kelinci.ogg", 1.5}, {"sfx/s6Kelinci.ogg", 2.5},
+               {"sfx/s6Kelinci.ogg", 3.5}, {"sfx/s6Kelinci.ogg", 4.5}, {"sfx/s6Kelinci.ogg", 5.5}},
+              8.5, {13, 14}},
+             {5, {{"sfx/s8Burung.ogg", 0.6}, {"sfx/s8Burung.ogg", 3.2}}, 4.2, {33}},
+         },
+         // The ten birds fly on.
+         {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"page nine",
+         &Scene09::scene,
+         &Scene09::pageData(),
+         {{"sfx/vid09a.ogg", 0.5}, {"sfx/vid09b.ogg", 4.4}, {"sfx/vid09c.ogg", 8.8}, {"sfx/vid09d.ogg", 15.3}},
+         22.5,
+         10,
+         {0, 0.5, 3.3, 4.6, 5.5, 6.4, 8.7, 11.4, 12.6},
+         {
+             // The candle goes out at the first touch and is lit at the second.
+             {0, {{"sfx/s9Api.ogg", 0}}, 0.5, {2}, {}, 2},
+             {1, {{"sfx/s3Surati.ogg", 0}}, 2.8, {19, 23, 24, 25}},
+             {2, {{"sfx/s6Rambutan.ogg", 0}}, 1.3, {7}},
+             {3, {{"sfx/s9Guling.ogg", 0.6}}, 0.9, {8}},
+             {4, {{"sfx/s9Guling.ogg", 0.6}}, 0.9, {18}},
+             {5, {{"sfx/s12Jamur.ogg", 0}, {"sfx/s1Dandelion.ogg", 0.7}}, 2.3, {3, 4, 5, 6}},
+             {6, {{"sfx/s6Salak.ogg", 0}}, 2.7, {10, 11}},
+             {7, {{"sfx/s9Kipas.ogg", 0}, {"sfx/s9Kipas.ogg", 0.4}, {"sfx/s9Kipas.ogg", 0.8}}, 1.2, {9}},
+             {8, {{"sfx/s9RajaMArah.ogg", 0}}, 1.8, {15, 16, 17}},
          }},
         {"page ten",
          &Scene10::scene,

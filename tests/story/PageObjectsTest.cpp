@@ -116,13 +116,15 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
             }
         }
         // Where the page's time allows, the last object's finish starts the first again.
-        const std::size_t last = n - 1;
+        const auto& cycle = c.data->cycle;
+        const std::size_t first = cycle.empty() ? 0 : static_cast<std::size_t>(cycle.front());
+        const std::size_t last = cycle.empty() ? n - 1 : static_cast<std::size_t>(cycle.back());
         ASSERT_EQ(c.objects[last].index, static_cast<int>(last));
         const double lastEnds = c.autoStarts[last] + c.objects[last].busy;
         if (c.autoStarts[last] >= 0 && lastEnds < c.timelineEnd - kTolerance) {
             ++wrapped;
-            ASSERT_GE(starts[0].size(), 2u);
-            EXPECT_NEAR(starts[0][1], lastEnds, kTolerance);
+            ASSERT_GE(starts[first].size(), 2u);
+            EXPECT_NEAR(starts[first][1], lastEnds, kTolerance);
         }
         ASSERT_EQ(changes.size(), 1u);
         EXPECT_NEAR(changes[0].time - start, c.timelineEnd, kTolerance);

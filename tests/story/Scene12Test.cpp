@@ -147,8 +147,12 @@ TEST_F(Scene12Test, TheTimelinesEndGoesOnEditingTheFadingPage) {
     EXPECT_FALSE(changes[0].depthTest);
     EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 1u);
     EXPECT_EQ(page->narrationLines[3]->getColor(), (eng::Color3B{0, 0, 0}));
-    // Its objects go on through the fade, and it is let go at the end.
+    // Its objects go on through the fade, still sounding (the mushroom
+    // started at 27.0 s), and it is let go at the end.
     until(29.0);
+    const auto cruink = timesOf("sfx/s12JamurCruink.ogg");
+    ASSERT_FALSE(cruink.empty());
+    EXPECT_NEAR(cruink.back(), 27.8, kTolerance);
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_EQ(director().getRunningScene()->getChildByTag(1)->typeName(), "SceneTamat");
 }

@@ -10,6 +10,8 @@
 #include "story/Scene03.h"
 #include "story/Scene06.h"
 #include "story/Scene07.h"
+#include "story/Scene08.h"
+#include "story/Scene09.h"
 
 namespace kaltest {
 namespace {
@@ -174,9 +176,13 @@ TEST_F(StoryFrameTest, LeavingStep) {
         {"Next on page six", &Scene06::scene, 2, "Scene07", eng::TransitionKind::PageTurn, false, true},
         {"Prev on page seven", &Scene07::scene, 1, "Scene06", eng::TransitionKind::PageTurn, true, true},
         {"Next on page seven", &Scene07::scene, 2, "Scene08", eng::TransitionKind::PageTurn, false, true},
+        {"Prev on page eight", &Scene08::scene, 1, "Scene07", eng::TransitionKind::PageTurn, true, true},
+        {"Next on page eight", &Scene08::scene, 2, "Scene09", eng::TransitionKind::PageTurn, false, true},
+        {"Prev on page nine", &Scene09::scene, 1, "Scene08", eng::TransitionKind::PageTurn, true, true},
+        {"Next on page nine", &Scene09::scene, 2, "Scene10", eng::TransitionKind::PageTurn, false, true},
     };
-    for (int n : {1, 3, 4, 6, 7, 8}) {
-        StoryLinks::page(n) = [n] { return StandIn::scene("Scene0" + std::to_string(n)); };
+    for (int n : {1, 3, 4, 6, 7, 8, 9, 10}) {
+        StoryLinks::page(n) = [n] { return StandIn::scene(StoryLinks::target(n)); };
     }
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
