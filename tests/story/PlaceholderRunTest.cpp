@@ -36,6 +36,7 @@ TEST_F(PlaceholderRunTest, EveryPageFindsAllItsResources) {
     for (const auto& line : logLines) {
         EXPECT_EQ(line.find("HILANG"), std::string::npos) << line;
         EXPECT_EQ(line.find("path/format SALAH!"), std::string::npos) << line;
+        EXPECT_EQ(line.find("no such file"), std::string::npos) << line;  // a sheet the image cache lacks
     }
     EXPECT_FALSE(sound->callsNamed("playEffect").empty());
 }

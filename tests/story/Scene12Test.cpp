@@ -113,22 +113,31 @@ TEST_F(Scene12Test, TheSnailTurnsRoundWhileItsFramesChange) {
     EXPECT_TRUE(page->ready[4]);
 }
 
-// Until the ending scene exists the last page's Next logs and the page
-// stays usable.
-TEST_F(Scene12Test, NextWithNoEndingSceneStaysOnThePage) {
-    page = openWith<Scene12>(&Scene12::scene);
-    ASSERT_NE(page, nullptr);
-    frame();
-    press(page->nextButton);
-    until(2.0);
-    EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(logged("no scene to go to"));
-    touch(kFish);
-    EXPECT_FALSE(page->ready[6]);
-    press(page->homeButton);
-    until(3.0);
-    ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].incoming, "SceneMenu");
+// Until the ending scene exists the last page's Next, and the automatic
+// reading's end, log and the page stays usable.
+TEST_F(Scene12Test, WithNoEndingSceneThePageStays) {
+    for (bool autoPlay : {false, true}) {
+        SCOPED_TRACE(autoPlay ? "automatic end" : "Next");
+        director().reset();
+        director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
+        logLines.clear();
+        page = openWith<Scene12>(&Scene12::scene, autoPlay);
+        ASSERT_NE(page, nullptr);
+        frame();
+        if (!autoPlay) press(page->nextButton);
+        const double leaves = autoPlay ? 27.75 : since() + 0.5;
+        until(leaves + 0.5);
+        EXPECT_TRUE(changes.empty());
+        EXPECT_TRUE(logged("Scene12: no scene to go to (SceneTamat)"));
+        if (!autoPlay) {
+            touch(kFish);
+            EXPECT_FALSE(page->ready[6]);
+        }
+        press(page->homeButton);
+        until(since() + 0.6);
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].incoming, "SceneMenu");
+    }
 }
 
 // The automatic reading's end leaves first and then, on the page that is
