@@ -7,22 +7,15 @@
 #include <vector>
 
 #include "MediaFixture.h"
-#include "support/BlackPng.h"
 #include "engine/core/Log.h"
 #include "engine/media/ImageHeader.h"
 #include "engine/media/SpriteLoader.h"
 #include "engine/media/TextureCache.h"
+#include "support/BlackPng.h"
+#include "support/PeakMemory.h"
 
 namespace kaltest {
 namespace {
-
-long peakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return -1;
-}
 
 class LargeImageTest : public MediaFixture {
 protected:
