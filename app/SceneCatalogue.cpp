@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "games/SceneGameDressUpSingle.h"
 #include "games/SceneGameMemory.h"
+#include "games/SceneGameSticker.h"
 #include "games/SceneGameTepatCepat.h"
 #include "games/SceneResult.h"
 #include "scenes/SceneMore.h"
@@ -49,8 +51,8 @@ constexpr Row kRows[] = {
     {"SceneTamat", nullptr, nullptr, {}},
     {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
     {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},
-    {"SceneGameSticker", nullptr, nullptr, {}},
-    {"SceneGameDressUpSingle", nullptr, nullptr, {}},
+    {"SceneGameSticker", &SceneGameSticker::scene, nullptr, SceneGameSticker::kResources},
+    {"SceneGameDressUpSingle", &SceneGameDressUpSingle::scene, nullptr, SceneGameDressUpSingle::kResources},
     {"SceneResult", &SceneResult::scene, nullptr, SceneResult::kResources},
 };
 

@@ -23,6 +23,8 @@ void Screen::onTouchMoved(const eng::Touch&) {}
 
 void Screen::onTouchEnded(const eng::Touch&) {}
 
+void Screen::onTouchCancelled(const eng::Touch&) {}
+
 void Screen::onKeyPressed(int keyCode) {
     if (keyCode == eng::KeyListener::kBackKey && backKeyOn_ == BackKeyOn::Press) onBackKey();
 }
@@ -94,6 +96,7 @@ void Screen::listenForTouches(bool swallow) {
     touches->onTouchBegan = [this](const eng::Touch& t) { return onTouchBegan(t); };
     touches->onTouchMoved = [this](const eng::Touch& t) { onTouchMoved(t); };
     touches->onTouchEnded = [this](const eng::Touch& t) { onTouchEnded(t); };
+    touches->onTouchCancelled = [this](const eng::Touch& t) { onTouchCancelled(t); };
     eng::Director::getInstance().getEventDispatcher().addTouchListener(touches, shared_from_this());
 }
 

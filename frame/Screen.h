@@ -24,6 +24,8 @@ public:
     virtual bool onTouchBegan(const eng::Touch& touch);
     virtual void onTouchMoved(const eng::Touch& touch);
     virtual void onTouchEnded(const eng::Touch& touch);
+    // The system took a touch back (focus lost, minimised); nothing by default.
+    virtual void onTouchCancelled(const eng::Touch& touch);
     // Both call onBackKey for the back key, on the edge chosen in listenForKeys.
     virtual void onKeyPressed(int keyCode);
     virtual void onKeyReleased(int keyCode);

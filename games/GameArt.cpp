@@ -14,6 +14,11 @@ eng::Sprite::Ptr GameArt::picture(const std::string& path) {
     return s ? s : eng::Sprite::createEmpty();
 }
 
+eng::Sprite::Ptr GameArt::picture(const std::string& path, eng::Rect rect) {
+    auto s = eng::SpriteLoader::create(path, rect);
+    return s ? s : eng::Sprite::createEmpty();
+}
+
 eng::Label::Ptr GameArt::label(const std::string& text, float size, eng::Size box, eng::TextHAlignment align) {
     auto l = eng::Label::createWithTTF(text, kFont, size, box, align, eng::TextVAlignment::Center);
     l->setColor({0, 0, 0});

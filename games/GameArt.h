@@ -14,6 +14,8 @@ public:
     static eng::Sprite::Ptr sprite(const std::string& name);
     // Straight from a path under the resource root.
     static eng::Sprite::Ptr picture(const std::string& path);
+    // A rectangle of it, in pixels from the image's top-left corner.
+    static eng::Sprite::Ptr picture(const std::string& path, eng::Rect rect);
     // The games' black labels in "fonts/MarkerFelt.ttf", vertically centred in their box.
     static eng::Label::Ptr label(const std::string& text, float size, eng::Size box, eng::TextHAlignment align);
 

@@ -14,6 +14,12 @@ int GameRules::memoryStars(int seconds) {
     return 4 - (seconds - 100) / 50;
 }
 
+int GameRules::stickerStars(int drops) {
+    // Never below eleven at the end of a game; no division by zero.
+    if (drops <= 0) return 5;
+    return static_cast<int>(11.0f / static_cast<float>(drops) * 5);
+}
+
 int GameRules::quizStars(int points) {
     if (points <= 0) return 0;
     if (points < 50) return 1;

@@ -17,6 +17,9 @@ public:
     static int memoryStars(int seconds);
     // The fruit quiz: by the points at the end; 300 points and more give 5.
     static int quizStars(int points);
+    // The sticker board: (int)(11 / drops x 5) in single precision, so
+    // eleven drops without a miss give 5 and every wrong drop lowers it.
+    static int stickerStars(int drops);
     // A picture is shown at most kFitWidth points wide and never enlarged.
     static float fitScale(float width);
 

@@ -9,12 +9,18 @@ namespace {
 constexpr double kMenuFade = 1.0;
 }  // namespace
 
-bool GameScreen::makeFrame(const std::string& clock) {
+bool GameScreen::makeHome(std::vector<eng::MenuItem::Ptr> first) {
     homeButton = OrviRes::createButton("ButtonHome.png", [this](eng::Node* s) { defaultButtonCallback(s); }, 0, 0);
     if (!homeButton) return false;
     homeButton->setPosition(50, 718);
-    buttonMenu = eng::Menu::create({homeButton});
+    first.push_back(homeButton);
+    buttonMenu = eng::Menu::create(first);
     buttonMenu->setPosition(0, 0);
+    return true;
+}
+
+bool GameScreen::makeFrame(const std::string& clock) {
+    if (!makeHome()) return false;
     panelScore = GameArt::sprite("PanelScore.png");
     panelScore->setPosition(854, 712);
     panelTimer = GameArt::sprite("PanelTimer.png");
@@ -55,4 +61,16 @@ void GameScreen::closeGame(double tiles, eng::TransitionCorner corner, const std
             if (handOver) handOver();
         },
         transit);
+}
+
+void GameScreen::closeToMenu(const std::function<void()>& first) {
+    leaveTo(
+        "SceneMenu",
+        [this, &first] {
+            if (first) first();
+            OrviAudio::stopAllEffects();
+            OrviAudio::stopBackgroundMusic();
+            stopAllActions();
+        },
+        fade(kMenuFade));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Menu.h"
 #include "engine/core/MenuItem.h"
@@ -9,13 +10,13 @@
 #include "engine/media/Label.h"
 #include "frame/Screen.h"
 
-// What the memory game and the fruit quiz share: Home and the back key, the
-// timer and score panels with their labels, and the closing step that goes
-// to the menu or, when the game is over, to the results screen.
+// What the games share: Home and the back key, the timer and score panels
+// with their labels, and the closing step that goes to the menu or, when the
+// game is over, to the results screen.
 class GameScreen : public Screen {
 public:
     // The click for any sender; Home also bounces into afterClosing, once.
-    void defaultButtonCallback(eng::Node* sender);
+    virtual void defaultButtonCallback(eng::Node* sender);
     void onBackKey() override;
     virtual void afterClosing() = 0;
 
@@ -31,6 +32,9 @@ public:
     static constexpr int kToResults = 1;
 
 protected:
+    // Home at its place in `buttonMenu`, after the scene's own `first`
+    // buttons; false when Home cannot be made.
+    bool makeHome(std::vector<eng::MenuItem::Ptr> first = {});
     // Home in its menu, the panels and their labels, none added to the layer
     // yet; false when Home cannot be made.
     bool makeFrame(const std::string& clock);
@@ -38,4 +42,8 @@ protected:
     // the menu by a fade, or to the results by a tile fade after the
     // results sound and `handOver`.
     void closeGame(double tiles, eng::TransitionCorner corner, const std::function<void()>& handOver = {});
+    // To the menu by a fade after `first`, music and effects stopped; only
+    // the layer's own actions stop, so what its children run goes on during
+    // the fade.
+    void closeToMenu(const std::function<void()>& first);
 };

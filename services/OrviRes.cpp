@@ -4,11 +4,13 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/media/ModelLoader.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/SpriteLoader.h"
 #include "engine/media/TextureCache.h"
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/SettingsStore.h"
 #include "services/GlobalVar.h"
 #include "services/OrviUserData.h"
 #include "services/archive/ArchiveDisguise.h"
@@ -215,6 +217,44 @@ void OrviRes::unloadTexturePack(std::string name) {
     const std::string plist = texturePackBase(name) + ".plist";
     auto& frames = eng::SpriteFrameCache::getInstance();
     if (frames.isSpriteFramesWithFileLoaded(plist)) frames.removeSpriteFramesFromFile(plist);
+}
+
+// ---- models and particles
+
+eng::Sprite3D::Ptr OrviRes::createSprite3D(std::string name, bool raw) {
+    const std::string path = respath + (raw ? "" : resolutionFolder()) + name;
+    if (!eng::FileUtils::getInstance().isFileExist(path)) {
+        ENG_LOGW(kTag, "HILANG %s", path.c_str());
+        eng::SettingsStore::shared().setBool("assetLoaded", false);
+    }
+    return eng::ModelLoader::create(path);
+}
+
+void OrviRes::initSprite3D(const eng::Sprite3D::Ptr& model, std::string name, bool) {
+    if (model) eng::ModelLoader::initWithFile(*model, respath + resolutionFolder() + name);
+}
+
+eng::TexturePtr OrviRes::modelTexture(const std::string& name) {
+    return eng::TextureCache::getInstance().addImage(respath + resolutionFolder() + name);
+}
+
+void OrviRes::setSprite3DTexture(const eng::Sprite3D::Ptr& model, std::string name) {
+    if (model) model->setTexture(modelTexture(name));
+}
+
+void OrviRes::setMeshTexture(const eng::Mesh::Ptr& mesh, std::string name) {
+    if (mesh) mesh->setTexture(modelTexture(name));
+}
+
+void OrviRes::setParticleTexture(const eng::ParticleSystem::Ptr& particleSystem, std::string name, bool raw) {
+    if (!particleSystem) return;
+    if (mode == 0 || raw) {
+        particleSystem->setTexture(eng::TextureCache::getInstance().addImage(imagePath(name, raw)));
+    } else if (mode == 1) {
+        if (auto sprite = createSprite(name, false)) {
+            particleSystem->setTextureWithRect(sprite->getTexture(), sprite->getTextureRect());
+        }
+    }
 }
 
 std::string OrviRes::basename(std::string path) {

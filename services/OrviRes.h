@@ -6,7 +6,10 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/MenuItem.h"
+#include "engine/core/Mesh.h"
+#include "engine/core/ParticleSystem.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/Sprite3D.h"
 #include "engine/core/SpriteFrame.h"
 #include "engine/media/Label.h"
 #include "engine/skeleton/AttachmentLoader.h"
@@ -95,6 +98,19 @@ public:
     static void loadTexturePack(std::string name);
     static void unloadTexturePack(std::string name);
 
+    // Models are named from the resources path, without the image folder.
+    // A missing file is reported ("HILANG <path>", the plain entry
+    // "assetLoaded" = false) and gives null.
+    static eng::Sprite3D::Ptr createSprite3D(std::string name, bool raw);
+    static void initSprite3D(const eng::Sprite3D::Ptr& model, std::string name, bool raw);
+    static void setSprite3DTexture(const eng::Sprite3D::Ptr& model, std::string name);
+    static void setMeshTexture(const eng::Mesh::Ptr& mesh, std::string name);
+    // Mode 0, or raw in any mode: the image file (under "gfx/" in mode 0
+    // unless raw); mode 1: the picture of the loaded frame name; other modes:
+    // nothing.
+    static void setParticleTexture(const eng::ParticleSystem::Ptr& particleSystem, std::string name,
+                                   bool raw);
+
     // The folder part of path (before its last '/' or '\'); path itself when it has none.
     static std::string basename(std::string path);
 
@@ -132,6 +148,8 @@ private:
     static std::string resolutionFolder();
     // The file an image name stands for in mode 0 or raw.
     static std::string imagePath(const std::string& name, bool raw);
+    // The image of a model's texture: no image folder.
+    static eng::TexturePtr modelTexture(const std::string& name);
     // Logs "HILANG <path>" and stores "assetLoaded" = false.
     static void reportMissing(const std::string& path);
     struct ButtonImages {

@@ -145,10 +145,22 @@ void ParticleSystem::emit() {
     particles_.push_back(p);
 }
 
+void ParticleSystem::setTextureWithRect(const TexturePtr& texture, Rect rect) {
+    texture_ = texture;
+    rect_ = rect;
+    if (texture && rect.empty())
+        rect_ = {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+}
+
 void ParticleSystem::draw(Canvas& canvas, const Transform& world) const {
-    if (!texture_ || particles_.empty() || texture_->width() <= 0 || texture_->height() <= 0) return;
+    if (!texture_ || particles_.empty() || texture_->width() <= 0 || texture_->height() <= 0 ||
+        rect_.empty()) {
+        return;
+    }
     const Color4B tint = getDisplayedColor4();
-    const float tw = static_cast<float>(texture_->width()), th = static_cast<float>(texture_->height());
+    const float iw = static_cast<float>(texture_->width()), ih = static_cast<float>(texture_->height());
+    const TexCoords uv{rect_.x / iw, (rect_.y + rect_.h) / ih, (rect_.x + rect_.w) / iw, rect_.y / ih};
+    const float tw = rect_.w, th = rect_.h;
     // The picture keeps its shape: the size is its longer side.
     const float wide = tw >= th ? 1.0f : tw / th, high = th >= tw ? 1.0f : th / tw;
     const BlendMode blend = settings_.additive ? BlendMode::Additive : BlendMode::Normal;
@@ -162,7 +174,7 @@ void ParticleSystem::draw(Canvas& canvas, const Transform& world) const {
         const float cs = std::cos(rad), sn = std::sin(rad);
         const Transform local{cs, sn, -sn, cs, p.position.x, p.position.y};
         const float w = p.size * wide, h = p.size * high;
-        canvas.drawQuad(world.concat(local), {-w / 2, -h / 2, w, h}, texture_.get(), {}, color, blend);
+        canvas.drawQuad(world.concat(local), {-w / 2, -h / 2, w, h}, texture_.get(), uv, color, blend);
     }
 }
 

@@ -46,8 +46,12 @@ public:
     void setAutoRemoveOnFinish(bool remove) { settings_.autoRemoveOnFinish = remove; }
     // Held with shared ownership: the picture stays while the emitter does,
     // whatever the texture cache lets go. Without one nothing is drawn.
-    void setTexture(const TexturePtr& texture) { texture_ = texture; }
+    void setTexture(const TexturePtr& texture) { setTextureWithRect(texture, {}); }
+    // Each particle shows `rect` of the picture (pixels from its top-left
+    // corner); an empty rect means the whole picture.
+    void setTextureWithRect(const TexturePtr& texture, Rect rect);
     const TexturePtr& getTexture() const { return texture_; }
+    Rect getTextureRect() const { return rect_; }
 
     int getTotalParticles() const { return settings_.totalParticles; }
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
@@ -78,6 +82,7 @@ private:
 
     ParticleSettings settings_;
     TexturePtr texture_;
+    Rect rect_;
     std::vector<Particle> particles_;
     std::mt19937 random_;
     ActionPtr stepper_;

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -13,9 +14,12 @@ namespace eng {
 class FontCache {
 public:
     static FontCache& getInstance();
-    // Null (and one log line per path and size) when the file is missing or unreadable.
+    // Null when the file is missing, unreadable or draws nothing (a cut-off
+    // font can open and measure yet have no outlines); one log line per path.
     _TTF_Font* get(const std::string& path, int pixelSize);
     bool canOpen(const std::string& path);
+    // The file is there but get() refuses it.
+    bool isDamaged(const std::string& path);
     void clear();
 
 private:
@@ -24,6 +28,7 @@ private:
 
     std::mutex mutex_;
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
+    std::set<std::string> reported_;
 };
 
 }  // namespace eng

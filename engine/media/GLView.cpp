@@ -1,5 +1,6 @@
 #include "engine/media/GLView.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Log.h"
+#include "engine/media/TextureCache.h"
 
 namespace eng {
 namespace {
@@ -92,6 +94,9 @@ std::unique_ptr<GLView> GLView::open(const Config& config) {
     // The frame loop paces itself; a blocking swap would only add to it.
     SDL_GL_SetSwapInterval(0);
     view->fence_ = std::make_unique<FrameFence>();
+    GLint maxTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+    TextureCache::setMaxTextureSize(maxTexture);
     g_current = view.get();
     view->syncFrameSize();
     return view;

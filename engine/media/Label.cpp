@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <set>
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Log.h"
@@ -28,6 +30,14 @@ std::size_t sequenceLength(unsigned char lead) {
     if (lead >= 0xE0) return 3;
     if (lead >= 0xC0) return 2;
     return 1;
+}
+
+// True the first time a name is passed: a missing system font is said once, not once a label.
+bool firstMention(const std::string& fontName) {
+    static std::mutex mutex;
+    static std::set<std::string> named;
+    std::lock_guard lock(mutex);
+    return named.insert(fontName).second;
 }
 
 }  // namespace
@@ -66,7 +76,9 @@ Label::Ptr Label::createWithTTF(const FontConfig& config, const std::string& tex
 Label::Ptr Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                        Size dimensions, TextHAlignment h, TextVAlignment v) {
     const bool own = FontCache::getInstance().canOpen(fontName);
-    if (!own) ENG_LOGD("Label", "system font %s not found, using %s", fontName.c_str(), g_fallbackFont.c_str());
+    if (!own && firstMention(fontName)) {
+        ENG_LOGD("Label", "system font %s not found, using %s", fontName.c_str(), g_fallbackFont.c_str());
+    }
     auto label = createWithTTF(text, own ? fontName : g_fallbackFont, fontSize, dimensions, h, v);
     label->systemFontName_ = fontName;
     return label;
@@ -178,8 +190,12 @@ void Label::render() {
     TTF_Font* font = nullptr;
     int skip = 0;
     float textW = 0;
+    FontCache& fonts = FontCache::getInstance();
+    // A damaged font file (logged once by the cache) gives way to the fallback font.
+    const std::string& file =
+        fonts.isDamaged(config_.fontFilePath) ? g_fallbackFont : config_.fontFilePath;
     while (true) {
-        font = FontCache::getInstance().get(config_.fontFilePath, static_cast<int>(std::lround(size)));
+        font = fonts.get(file, static_cast<int>(std::lround(size)));
         if (!font) break;
         const float wrap = box_.width > 0 ? box_.width : static_cast<float>(maxLineWidth_);
         lines_ = layoutLines(font, wrap);

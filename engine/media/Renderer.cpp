@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -211,6 +213,32 @@ void Renderer::drawQuad(const Transform& transform, Rect quad, Texture* texture,
                         BlendMode blend) {
     if (color.a == 0 || quad.empty()) return;
     drawTextured(transform, quad, texture ? textureName(*texture) : white_, uv, color, blend);
+}
+
+void Renderer::drawMesh(const Transform& transform, std::span<const MeshVertex> vertices,
+                        std::span<const std::uint16_t> indices, Texture* texture, Color4B color) {
+    if (color.a == 0 || indices.size() < 3 || vertices.size() > kMaxBatchVertices) return;
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    if (std::any_of(indices.begin(), indices.begin() + whole,
+                    [&](std::uint16_t i) { return i >= vertices.size(); })) {
+        return;
+    }
+    // Depth grows with the transform's scale, so a scaled model keeps its shape.
+    const float depthScale = std::sqrt(std::abs(transform.a * transform.d - transform.b * transform.c));
+    std::vector<Vertex> out;
+    out.reserve(vertices.size());
+    for (const MeshVertex& m : vertices) {
+        const Vec2 p = transform.apply({m.x, m.y});
+        out.push_back({p.x, p.y, m.z * depthScale, m.u, m.v, color.r, color.g, color.b, color.a});
+    }
+    flush();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    submit(texture ? textureName(*texture) : white_, out.data(), out.size(), indices.data(), whole);
+    flush();
+    glDisable(GL_DEPTH_TEST);
 }
 
 void Renderer::drawTextured(const Transform& world, Rect quad, unsigned texture, TexCoords uv, Color4B color,

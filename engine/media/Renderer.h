@@ -57,6 +57,8 @@ public:
     // Canvas
     void drawQuad(const Transform& transform, Rect quad, Texture* texture, TexCoords uv, Color4B color,
                   BlendMode blend) override;
+    void drawMesh(const Transform& transform, std::span<const MeshVertex> vertices,
+                  std::span<const std::uint16_t> indices, Texture* texture, Color4B color) override;
     unsigned whiteTexture() const { return white_; }
     // The GL name of a texture, uploaded on first use.
     unsigned textureName(Texture& texture);

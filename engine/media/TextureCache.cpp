@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/media/ImageHeader.h"
 #include "engine/system/FileUtils.h"
 
 namespace eng {
@@ -15,10 +17,40 @@ TextureCache& TextureCache::getInstance() {
     return cache;
 }
 
+namespace {
+
+// Until a context tells: what software GL offers.
+std::atomic<int> g_maxTextureSize{16384};
+
+bool fitsTexture(const std::string& fullPath, int width, int height) {
+    const int limit = g_maxTextureSize.load();
+    if (width <= limit && height <= limit) return true;
+    ENG_LOGE("TextureCache", "image %s is %d x %d, larger than the texture limit of %d: not loaded", fullPath.c_str(),
+             width, height, limit);
+    return false;
+}
+
+}  // namespace
+
+void TextureCache::setMaxTextureSize(int pixels) {
+    if (pixels > 0) g_maxTextureSize = pixels;
+}
+
+int TextureCache::getMaxTextureSize() {
+    return g_maxTextureSize;
+}
+
 TexturePtr TextureCache::loadImageFile(const std::string& fullPath) {
+    if (const auto size = ImageHeader::read(fullPath); size && !fitsTexture(fullPath, size->width, size->height)) {
+        return nullptr;
+    }
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
     if (!loaded) {
         ENG_LOGE("TextureCache", "image %s: %s", fullPath.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    if (!fitsTexture(fullPath, loaded->w, loaded->h)) {
+        SDL_FreeSurface(loaded);
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -23,8 +23,13 @@ public:
     void removeAll();
     std::size_t size() const;
 
-    // Decodes a PNG or JPEG file to RGBA, first row at the top.
+    // Decodes a PNG or JPEG file to RGBA, first row at the top. An image
+    // wider or taller than the texture limit is refused (one log line), from
+    // its header where the format has one, before it is decoded.
     static TexturePtr loadImageFile(const std::string& fullPath);
+    // The GL texture size limit; the window sets it from its context.
+    static void setMaxTextureSize(int pixels);
+    static int getMaxTextureSize();
 
 private:
     TextureCache() = default;

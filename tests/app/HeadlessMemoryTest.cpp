@@ -11,19 +11,12 @@
 #include "engine/core/Director.h"
 #include "engine/media/AppRunner.h"
 #include "engine/system/FileUtils.h"
+#include "support/PeakMemory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The process's peak resident memory so far, in kB.
-long peakKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return -1;
-}
+using kaltest::peakKilobytes;
 
 // With nothing to wait for at the swap, frames the driver has not drawn yet
 // must not pile up: a long headless run peaks where a short one does.

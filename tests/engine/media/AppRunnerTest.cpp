@@ -19,6 +19,7 @@ public:
     bool launchResult = true;
     bool stopAtLaunch = false;
     bool runsScene = true;
+    bool endsAtLaunch = false;
     std::function<void()> onFrame;
     int frames = 0;
     eng::GLContextAttrs attrs{8, 8, 8, 8, 24, 8};
@@ -35,6 +36,7 @@ public:
             if (onFrame) onFrame();
         }, 0);
         if (runsScene) eng::Director::getInstance().runWithScene(scene);
+        if (endsAtLaunch) eng::Director::getInstance().end();
         if (stopAtLaunch) {
             auto& director = eng::Director::getInstance();
             director.stopAnimation();
@@ -109,6 +111,12 @@ TEST_F(AppRunnerTest, ALaunchWithoutAFirstSceneIsAFailedRun) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(eng::AppRunner::run(app, options), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("E/AppRunner: no first scene"), std::string::npos);
+
+    // An app that found no scene, said so and ended the engine: still a failed run, and no second line.
+    app.endsAtLaunch = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(eng::AppRunner::run(app, options), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("AppRunner"), std::string::npos);
 }
 
 TEST_F(AppRunnerTest, AScreenshotThatCannotBeWrittenEndsTheRunWithAnError) {

@@ -4,6 +4,8 @@
 #include "engine/core/Layer.h"
 #include "engine/core/ParticleFlower.h"
 #include "engine/core/ProgressTimer.h"
+#include "engine/core/Sprite3D.h"
+#include "engine/media/ModelLoader.h"
 #include "engine/media/TextureCache.h"
 
 namespace kaltest {
@@ -30,6 +32,35 @@ eng::TexturePtr quadrants() {
     }
     return std::make_shared<eng::Texture>(40, 40, std::move(px));
 }
+
+// An emitter whose particles all stay at its origin, white and 20 points wide.
+eng::ParticleSystem::Ptr stillBurst() {
+    auto burst = eng::ParticleFlower::create();
+    eng::ParticleSettings& s = burst->settings();
+    s.speed = s.speedVar = 0;
+    s.tangentialAccel = 0;
+    s.startColor = {1, 1, 1, 1};
+    s.startColorVar = {0, 0, 0, 0};
+    s.endColor = s.startColor;
+    s.startSize = 20;
+    s.startSizeVar = 0;
+    return burst;
+}
+
+// A model from OBJ text; the test fails when it is refused.
+eng::Sprite3D::Ptr model(const std::string& obj, const eng::TexturePtr& texture) {
+    std::string error;
+    auto mesh = eng::ModelLoader::parseObj(obj, error);
+    EXPECT_TRUE(mesh) << error;
+    auto node = eng::Sprite3D::create(mesh);
+    node->setTexture(texture);
+    return node;
+}
+
+// In quadrants(), as OBJ texture coordinates (v up the image).
+constexpr const char* kRedUV = "vt 0.25 0.75";
+constexpr const char* kBlueUV = "vt 0.75 0.75";
+constexpr const char* kGreenUV = "vt 0.25 0.25";
 
 class DrawingTest : public MediaFixture {};
 
@@ -256,15 +287,7 @@ TEST_F(DrawingTest, ABurstDrawsItsParticlesInOneBatchNormalOrAdditive) {
         scene->addChild(above, 1);
         draw();
         const int withoutBurst = renderer().drawCallsLastFrame();
-        auto burst = eng::ParticleFlower::create();
-        eng::ParticleSettings& s = burst->settings();
-        s.speed = s.speedVar = 0;  // all stay at the origin
-        s.tangentialAccel = 0;
-        s.startColor = {1, 1, 1, 1};
-        s.startColorVar = {0, 0, 0, 0};
-        s.endColor = s.startColor;
-        s.startSize = 20;
-        s.startSizeVar = 0;
+        auto burst = stillBurst();
         burst->setBlendAdditive(c.additive);
         burst->setTexture(solid(8, 8, kBlue));
         burst->setPosition(128, 96);
@@ -278,6 +301,80 @@ TEST_F(DrawingTest, ABurstDrawsItsParticlesInOneBatchNormalOrAdditive) {
         EXPECT_TRUE(near(pixel(128 + 12, 96), {128, 0, 0, 255})) << "the quads are 20 points wide";
         EXPECT_TRUE(near(pixel(40, 40), {64, 128, 0, 255})) << "the next batch blends normally again";
     }
+}
+
+TEST_F(DrawingTest, ParticlesShowTheirTextureRectangle) {
+    auto scene = runScene();
+    auto burst = stillBurst();
+    burst->setTextureWithRect(quadrants(), {20, 0, 20, 20});  // the blue top-right quarter
+    burst->setPosition(128, 96);
+    scene->addChild(burst);
+    for (int i = 0; i < 10; ++i) eng::Director::getInstance().step(1.0 / 60);
+    draw();
+    EXPECT_TRUE(near(pixel(128 - 6, 96 + 6), kBlue));
+    EXPECT_TRUE(near(pixel(128 + 6, 96 - 6), kBlue));
+    EXPECT_TRUE(near(pixel(128 + 14, 96), kBlack)) << "the quads are still 20 points wide";
+    burst->setTexture(quadrants());
+    draw();
+    EXPECT_TRUE(near(pixel(128 - 6, 96 + 6), kRed)) << "a plain texture is shown whole again";
+    EXPECT_TRUE(near(pixel(128 + 6, 96 - 6), kWhite));
+}
+
+TEST_F(DrawingTest, ATexturedModelDrawsItsFacesWithTheFileTextureCoordinates) {
+    auto scene = runScene();
+    // A 40 x 40 square as one quad face: the file's v runs up the picture.
+    auto square = model(
+        "v -20 -20 0\nv 20 -20 0\nv 20 20 0\nv -20 20 0\n"
+        "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n",
+        quadrants());
+    square->setPosition(128, 96);
+    scene->addChild(square);
+    draw();
+    EXPECT_TRUE(near(pixel(118, 106), kRed));
+    EXPECT_TRUE(near(pixel(138, 106), kBlue));
+    EXPECT_TRUE(near(pixel(118, 86), kGreen));
+    EXPECT_TRUE(near(pixel(138, 86), kWhite));
+    EXPECT_TRUE(near(pixel(128 - 25, 96), kBlack)) << "nothing beside the square";
+
+    square->setScale(2);
+    square->setColor({255, 0, 0});
+    draw();
+    EXPECT_TRUE(near(pixel(128 + 30, 96 - 30), kRed)) << "scaled and tinted as any node";
+    square->setTexture(nullptr);
+    draw();
+    EXPECT_TRUE(near(pixel(128 - 30, 96 + 30), kRed)) << "without a texture: filled with the colour";
+}
+
+TEST_F(DrawingTest, AModelIsDrawnInDepthAmongItsOwnFacesOnly) {
+    auto scene = runScene();
+    // Near red on the left half, then far blue over the whole square: the
+    // depth test keeps red in front though blue comes later.
+    const std::string nearAndFar = std::string("v -20 -20 10\nv 0 -20 10\nv 0 20 10\nv -20 20 10\n") +
+                                   "v -20 -20 -10\nv 20 -20 -10\nv 20 20 -10\nv -20 20 -10\n" + kRedUV +
+                                   "\n" + kBlueUV + "\nf 1/1 2/1 3/1 4/1\nf 5/2 6/2 7/2 8/2\n";
+    auto first = model(nearAndFar, quadrants());
+    first->setPosition(100, 96);
+    scene->addChild(first);
+    // A second model, far behind the first, drawn after it: it clears the
+    // depth before its own faces, so it covers the first where they overlap.
+    auto behind =
+        model(std::string("v -20 -20 -500\nv 20 -20 -500\nv 20 20 -500\n") + kGreenUV + "\nf 1/1 2/1 3/1\n",
+              quadrants());
+    behind->setPosition(120, 96);
+    scene->addChild(behind);
+    // A plain picture after them lies over them, the near red face included.
+    auto picture = Sprite::createWithTexture(solid(6, 6, kWhite));
+    picture->setPosition(88, 90);
+    scene->addChild(picture);
+    draw();
+    EXPECT_TRUE(near(pixel(88, 106), kRed));
+    EXPECT_TRUE(near(pixel(108, 106), kBlue));
+    EXPECT_TRUE(near(pixel(115, 80), kGreen)) << "the later model over the earlier one";
+    EXPECT_TRUE(near(pixel(100, 96 - 25), kBlack));
+    behind->removeFromParent();
+    draw();
+    EXPECT_TRUE(near(pixel(115, 80), kBlue));
+    EXPECT_TRUE(near(pixel(88, 90), kWhite)) << "no depth test after the model";
 }
 
 TEST_F(DrawingTest, QuadsSharingATextureGoOutInOneDrawCall) {

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "MediaFixture.h"
+#include "engine/core/Log.h"
 
 namespace kaltest {
 namespace {
@@ -149,6 +155,61 @@ TEST_F(LabelTest, MissingFontGivesAnEmptyLabelAndSystemFontsFallBack) {
     const std::string own = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
     auto named = Label::createWithSystemFont("teks", own, 20);
     EXPECT_EQ(named->getFontConfig().fontFilePath, own);
+}
+
+// A font file cut short either fails to open or opens and measures but draws
+// nothing; either way the labels draw in the fallback font, and the font is
+// reported once however many labels and sizes ask for it.
+TEST_F(LabelTest, ADamagedFontIsReportedOnceAndTheFallbackDraws) {
+    std::vector<std::string> lines;
+    eng::Log::setSink([&lines](eng::LogPriority, const std::string& tag, const std::string& message) {
+        lines.push_back(tag + ": " + message);
+    });
+    const auto cut = [this](const std::string& from, double part, const std::string& name) {
+        std::ifstream in(from, std::ios::binary);
+        const std::string all((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream((dir_ / name).string(), std::ios::binary) << all.substr(0, static_cast<std::size_t>(all.size() * part));
+        return (dir_ / name).string();
+    };
+    struct Row {
+        std::string font;
+        const char* what;
+    };
+    const Row rows[] = {
+        {cut(kFont, 0.3, "unopened.ttf"), "opens not at all"},
+        {cut("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", 0.6, "blank.ttf"), "draws nothing"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        lines.clear();
+        auto first = Label::createWithTTF("Pada zaman dahulu", row.font, 20);
+        auto second = Label::createWithTTF("Raden Banterang", row.font, 28);
+        for (const auto& label : {first, second}) {
+            EXPECT_TRUE(label->hasFont());
+            EXPECT_EQ(label->getFontConfig().fontFilePath, row.font) << "the label still names its own font";
+            ASSERT_TRUE(label->getRenderedTexture());
+            const auto& px = label->getRenderedTexture()->pixels();
+            int inked = 0;
+            for (std::size_t i = 3; i < px.size(); i += 4) inked += px[i] > 0;
+            EXPECT_GT(inked, 100);
+        }
+        EXPECT_EQ(first->getContentSize(), Label::createWithTTF("Pada zaman dahulu", kFont, 20)->getContentSize())
+            << "drawn in the fallback font";
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("FontCache: font " + row.font + ": ", 0), 0u) << lines[0];
+    }
+    eng::Log::setSink({});
+}
+
+TEST_F(LabelTest, AMissingSystemFontIsMentionedOnceAName) {
+    std::vector<std::string> lines;
+    eng::Log::setSink([&lines](eng::LogPriority, const std::string&, const std::string& message) {
+        if (message.find("not found") != std::string::npos) lines.push_back(message);
+    });
+    for (int i = 0; i < 5; ++i) Label::createWithSystemFont("baris", "", 20);
+    for (int i = 0; i < 3; ++i) Label::createWithSystemFont("baris", "NoSuchSystemFont", 20);
+    eng::Log::setSink({});
+    EXPECT_EQ(lines.size(), 2u);
 }
 
 }  // namespace

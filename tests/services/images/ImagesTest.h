@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/host/HostRuntime.h"
+#include "engine/host/RecordingHost.h"
 #include "engine/media/Screenshot.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "engine/media/TextureCache.h"
@@ -23,8 +25,16 @@ protected:
         clear();
     }
     void TearDown() override {
+        eng::HostRuntime::instance().useDesktopHost();
         clear();
         ServicesStore::TearDown();
+    }
+    // The device answers the capability question with code.
+    std::shared_ptr<eng::RecordingHost> capability(int code) {
+        auto host = eng::RecordingHost::install();
+        host->add("com/orvikarya/wrapper/FenwaWrapper", "getDeviceCapabilityCode", "()I",
+                  eng::RecordingHost::returnsInt(code));
+        return host;
     }
     static void clear() {
         OrviRes::resetForTests();
@@ -45,6 +55,12 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         eng::Screenshot::Pixels pixels{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 200)};
         ASSERT_TRUE(eng::Screenshot::savePNG(pixels, path.string()));
+    }
+    // "HILANG" lines: what was looked for on disk and missing.
+    int reported() const {
+        int n = 0;
+        for (const auto& l : logs) n += l.rfind("HILANG", 0) == 0;
+        return n;
     }
     int count(const std::string& line) const {
         int n = 0;

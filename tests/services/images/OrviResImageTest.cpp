@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/HostRuntime.h"
-#include "engine/host/RecordingHost.h"
 #include "engine/media/SpriteFrameCache.h"
 #include "services/OrviRes.h"
 #include "services/OrviUserData.h"
@@ -12,7 +10,6 @@
 
 namespace {
 
-const std::string kFenwa = "com/orvikarya/wrapper/FenwaWrapper";
 const std::string kBackground = "Scene01/BackgroundScene1.jpg";
 
 const char* const kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -20,25 +17,7 @@ const char* const kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
 <key>tombol.png</key><dict><key>frame</key><string>{{4,8},{20,10}}</string></dict>
 </dict></dict></plist>)";
 
-class OrviResImageTest : public imagestest::ImagesTest {
-protected:
-    void TearDown() override {
-        eng::HostRuntime::instance().useDesktopHost();
-        ImagesTest::TearDown();
-    }
-    // The device answers the capability question with code.
-    std::shared_ptr<eng::RecordingHost> capability(int code) {
-        auto host = eng::RecordingHost::install();
-        host->add(kFenwa, "getDeviceCapabilityCode", "()I", eng::RecordingHost::returnsInt(code));
-        return host;
-    }
-    // Lines of missing images: frames are not looked for on disk.
-    int reported() const {
-        int n = 0;
-        for (const auto& l : logs) n += l.rfind("HILANG", 0) == 0;
-        return n;
-    }
-};
+using OrviResImageTest = imagestest::ImagesTest;
 
 TEST_F(OrviResImageTest, MissingImagesAreReportedWithTheirFullPath) {
     const struct {
