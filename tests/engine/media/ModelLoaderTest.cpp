@@ -46,6 +46,10 @@ TEST(ModelLoaderParse, CornerFormsAndRelativeIndices) {
     EXPECT_EQ(plain->vertices()[2].y, 1.0f);
     EXPECT_EQ(plain->vertices()[0].v, 1.0f) << "no texture coordinate: the picture's bottom-left corner";
 
+    auto windows = parse("v 0 0 0\r\nv 1 0 0\r\nv 0 1 0\r\nf 1 2 3\r\n");
+    ASSERT_TRUE(windows);
+    EXPECT_EQ(windows->triangleCount(), 1u) << "lines may end in CR LF";
+
     auto split = parse("v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 0.5 0.5\nf 1/1 2/1 3/1\nf 1/2 2/2 3/-1\n");
     ASSERT_TRUE(split);
     EXPECT_EQ(split->vertices().size(), 6u);
