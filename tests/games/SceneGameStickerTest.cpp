@@ -320,6 +320,13 @@ TEST_F(SceneGameStickerTest, CancelledDragSlidesBackUncounted) {
 
 TEST_F(SceneGameStickerTest, SecondFingerNeitherMovesNorDrops) {
     ASSERT_NE(openGame(), nullptr);
+    // A touch on no sticker is taken and does nothing.
+    sound->clearCalls();
+    events().touchBegan(1, {512, 60});
+    events().touchEnded(1, {512, 60});
+    EXPECT_FALSE(game->dragging);
+    EXPECT_EQ(game->dropCount, -1);
+    EXPECT_TRUE(effects().empty());
     const std::vector<int> now = waiting();
     const int i = now[0];
     const int other = now[1];
@@ -355,6 +362,37 @@ TEST_F(SceneGameStickerTest, BackKeyBouncesHomeToTheMenuWithoutResult) {
     EXPECT_TRUE(soundTimes("sfx/timering").empty());
     advance(1.5);
     EXPECT_EQ(leaves().size(), 1u);
+}
+
+TEST_F(SceneGameStickerTest, HomeAroundTheEndLeavesOnce) {
+    // Home bouncing as the last column empties keeps its way to the menu; Home
+    // once the results are on their way only clicks.
+    for (const bool homeFirst : {true, false}) {
+        SCOPED_TRACE(homeFirst ? "home before the end" : "home after the end");
+        restart();
+        GlobalVar::resetForTests();
+        ASSERT_NE(openGame(), nullptr);
+        for (int r = 1; r < kN; ++r) dropRight(waiting().front());
+        const int last = waiting().front();
+        if (homeFirst) {
+            dropRight(last);
+            advance(0.2);
+            press(game->homeButton);
+            advance(2.0);
+            EXPECT_EQ(leaves(), std::vector<std::string>{"SceneMenu Fade 1.00"});
+            EXPECT_EQ(GlobalVar::resultsGame, 0);
+        } else {
+            dropRight(last);
+            advance(0.6);
+            press(game->homeButton);
+            EXPECT_EQ(soundTimes("sfx/touch").size(), 1u);
+            advance(1.5);
+            EXPECT_EQ(leaves(), std::vector<std::string>{"SceneResult TileFade 1.00 TopRight"});
+            EXPECT_EQ(GlobalVar::resultsGame, 2);
+        }
+        advance(2.0);
+        EXPECT_EQ(leaves().size(), 1u);
+    }
 }
 
 }  // namespace
