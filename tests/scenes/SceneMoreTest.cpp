@@ -196,7 +196,7 @@ TEST_F(SceneMoreTest, FailedLoadShowsOneMessageBoxOverTheSpinner) {
         EXPECT_EQ(box->shown().size(), 1u);
         EXPECT_TRUE(leaves().empty());
         // The back key still leaves.
-        backKey();
+        pressBack();
         frame();
         EXPECT_EQ(leaves(), std::vector<std::string>{"SceneMenu Fade 0.25"});
     }
@@ -232,7 +232,7 @@ TEST_F(SceneMoreTest, LateNewsAfterTheScenesEndDoesNothing) {
     // After the close: the view left with its callbacks.
     auto* more = openMore();
     auto closed = more->webView;
-    backKey();
+    pressBack();
     advance(1.0);
     const std::size_t asked = answers();
     for (Event e : {Event::ShouldStart, Event::DidFinish, Event::DidFail}) news(closed, e, kLink);

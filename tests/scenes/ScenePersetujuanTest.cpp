@@ -203,7 +203,7 @@ TEST_F(ScenePersetujuanTest, EverythingWaitsForTheOpening) {
     until(0.65);
     EXPECT_GT(gate->choices[0]->getScale(), 0.2f);  // already growing
     touch(choiceAt(1));
-    backKey();
+    pressBack();
     until(1.5);
     EXPECT_EQ(gate->count, 0);
     EXPECT_EQ(clicks(), 0);
@@ -246,7 +246,7 @@ TEST_F(ScenePersetujuanTest, ClosesAndOpensOnceThroughAHalfSecondFade) {
         sound->clearCalls();
         start = now();
         for (Press p : r.presses) {
-            if (p == Back) backKey();
+            if (p == Back) pressBack();
             if (p == Close) touch(kClose);
             if (p == Open) touch(kOpen);
             advance(0.1);

@@ -75,7 +75,7 @@ TEST_F(SceneSettingTest, LockedForTheFirstSecond) {
                                panel->stickerButton, panel->closeButton}) {
         tap(button);
     }
-    backKey();
+    pressBack();
     until(2.0);
     EXPECT_EQ(clicks(), 0);
     EXPECT_TRUE(actions().empty());
@@ -131,10 +131,10 @@ TEST_F(SceneSettingTest, CloseAndBackLeaveOnceWithTheMusicPlaying) {
         until(1.1);
         sound->clearCalls();
         start = now();
-        r.back ? backKey() : tap(panel->closeButton);
+        r.back ? pressBack() : tap(panel->closeButton);
         EXPECT_TRUE(panel->locked);
         until(0.1);
-        r.secondBack ? backKey() : tap(panel->closeButton);
+        r.secondBack ? pressBack() : tap(panel->closeButton);
         until(0.25);
         EXPECT_NEAR(panel->closeButton->getScale(), 0.5f, 0.1f);  // the bounce runs
         until(0.38);
