@@ -89,6 +89,7 @@ void Director::step(double dt) {
     }
     if (dt < 0) dt = 0;
     Clock::shared().advance(dt);
+    scheduler_.beginFrame();
     tasks_.drain();
     actions_.update(dt);
     scheduler_.update(dt);

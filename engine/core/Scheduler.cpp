@@ -22,6 +22,7 @@ void Scheduler::schedule(const std::shared_ptr<Node>& target, const std::string&
     t.interval = interval > 0 ? interval : 0;
     t.nextDeadline = (delay > 0 ? delay : t.interval);
     t.remaining = repeat < 0 ? -1 : repeat + 1;
+    t.startsNextFrame = framing_;
     timers_.push_back(std::move(t));
 }
 
@@ -45,6 +46,7 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
 }
 
 void Scheduler::update(double dt) {
+    framing_ = false;
     ++updating_;
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -52,6 +54,11 @@ void Scheduler::update(double dt) {
         std::shared_ptr<Node> target = timers_[i].target.lock();
         if (!target) {
             timers_[i].removed = true;
+            continue;
+        }
+        if (timers_[i].startsNextFrame) {
+            // Scheduled after this frame's time was counted: none of it is its own.
+            timers_[i].startsNextFrame = false;
             continue;
         }
         if (!target->isRunning()) continue;

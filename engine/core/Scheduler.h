@@ -23,6 +23,10 @@ public:
     void unschedule(const Node* target, const std::string& key);
     void unscheduleAll(const Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;
+    // The frame's time has been counted: what is scheduled from here until
+    // update() (tasks, actions) starts counting in the next frame, as an
+    // action run then would.
+    void beginFrame() { framing_ = true; }
     void update(double dt);
     void clear();
 
@@ -37,11 +41,13 @@ private:
         double nextDeadline = 0;
         int remaining = -1;
         bool removed = false;
+        bool startsNextFrame = false;
     };
     void compact();
 
     std::vector<Timer> timers_;
     int updating_ = 0;
+    bool framing_ = false;
 };
 
 }  // namespace eng

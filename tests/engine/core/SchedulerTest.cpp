@@ -2,6 +2,7 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/core/actions/Actions.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -49,6 +50,27 @@ TEST_F(SchedulerTest, OneShotRunsOnceAfterItsDelay) {
     EXPECT_NEAR(calls[0], 1.8, kFrame);
     EXPECT_FLOAT_EQ(received, static_cast<float>(kFrame)) << "the frame's step, not the delay";
     EXPECT_FALSE(node->isScheduled("later"));
+}
+
+// A delay scheduled from inside a frame (an action's call, a host task)
+// counts from that frame's time, not from the one before.
+TEST_F(SchedulerTest, OneShotFromInsideAFrameCountsItsWholeDelay) {
+    double scheduledAt = -1, ranAt = -1;
+    node->runAction(eng::act::seq({eng::act::delay(0.5), eng::act::call([&] {
+        scheduledAt = now();
+        node->scheduleOnce("later", [&](float) { ranAt = now(); }, 1.8f);
+    })}));
+    bool posted = false;
+    double postedRanAt = -1;
+    director().getTaskQueue().post([&] {
+        posted = true;
+        node->scheduleOnce("fromTask", [&](float) { postedRanAt = now(); }, 0.5f);
+    });
+    advance(3.0);
+    ASSERT_GT(scheduledAt, 0);
+    EXPECT_NEAR(ranAt - scheduledAt, 1.8, 1e-6);
+    ASSERT_TRUE(posted);
+    EXPECT_NEAR(postedRanAt, 1.0 / 60 + 0.5, 1e-6);
 }
 
 TEST_F(SchedulerTest, CancelByKeyFromInsideAndAll) {
