@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchStage.h"
 #include "engine/core/Director.h"
 #include "engine/core/Layer.h"
 #include "engine/core/ParticleFlower.h"
@@ -24,18 +25,8 @@ eng::TexturePtr texture(int size, std::uint8_t shade) {
 }
 
 struct Stage {
-    std::unique_ptr<eng::GLView> view;
-    std::unique_ptr<eng::Renderer> renderer;
-
-    Stage() {
-        eng::GLView::Config config;
-        config.headless = true;
-        view = eng::GLView::open(config);
-        if (!view) return;
-        view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
-        renderer = std::make_unique<eng::Renderer>();
-        if (!renderer->init()) renderer.reset();
-    }
+    eng::GLView* view = BenchStage::shared().view.get();
+    eng::Renderer* renderer = BenchStage::shared().renderer.get();
 
     // grouped: sprites of one texture are added one after another.
     void build(bool grouped, bool burst) {
@@ -102,7 +93,7 @@ void BM_Frame_TexturesGroupedWithFlowerBurst(benchmark::State& state) { frames(s
 
 }  // namespace
 
-BENCHMARK(BM_Frame_TexturesInterleaved)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frame_TexturesGrouped)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frame_TexturesGroupedWithFlowerBurst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_TexturesInterleaved)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Frame_TexturesGrouped)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Frame_TexturesGroupedWithFlowerBurst)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK_MAIN();

@@ -16,6 +16,9 @@ public:
     int height() const { return height_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     const std::string& key() const { return key_; }
+    // No pixel is transparent (an image without alpha, e.g. a JPEG).
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
     // Owned by the renderer; released with the texture.
     std::shared_ptr<void> gpuHandle;
@@ -25,6 +28,7 @@ private:
     int height_;
     std::vector<std::uint8_t> pixels_;
     std::string key_;
+    bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -166,7 +166,8 @@ void Renderer::drawFrame() {
     glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
     glDisable(GL_DEPTH_TEST);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Colour only: the painters that use depth clear it themselves.
+    glClear(GL_COLOR_BUFFER_BIT);
     bindWindow();
     glEnable(GL_BLEND);
 
@@ -212,7 +213,9 @@ void Renderer::visit(Node& node, const Transform& parent) {
 void Renderer::drawQuad(const Transform& transform, Rect quad, Texture* texture, TexCoords uv, Color4B color,
                         BlendMode blend) {
     if (color.a == 0 || quad.empty()) return;
-    drawTextured(transform, quad, texture ? textureName(*texture) : white_, uv, color, blend);
+    // Blending a picture with no transparency at full opacity changes nothing.
+    const bool opaque = texture && texture->isOpaque() && color.a == 255 && blend == BlendMode::Normal;
+    drawTextured(transform, quad, texture ? textureName(*texture) : white_, uv, color, blend, opaque);
 }
 
 void Renderer::drawMesh(const Transform& transform, std::span<const MeshVertex> vertices,
@@ -235,14 +238,15 @@ void Renderer::drawMesh(const Transform& transform, std::span<const MeshVertex> 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // Depth and stencil together: a plain fill; depth alone keeps the stencil bits pixel by pixel.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     submit(texture ? textureName(*texture) : white_, out.data(), out.size(), indices.data(), whole);
     flush();
     glDisable(GL_DEPTH_TEST);
 }
 
 void Renderer::drawTextured(const Transform& world, Rect quad, unsigned texture, TexCoords uv, Color4B color,
-                            BlendMode blend) {
+                            BlendMode blend, bool opaque) {
     if (color.a == 0 || quad.empty()) return;
     const auto [u0, v0, u1, v1] = uv;
     const Vec2 p[4] = {world.apply({quad.x, quad.y}), world.apply({quad.x + quad.w, quad.y}),
@@ -252,7 +256,7 @@ void Renderer::drawTextured(const Transform& world, Rect quad, unsigned texture,
                          {p[2].x, p[2].y, 0, u1, v1, color.r, color.g, color.b, color.a},
                          {p[3].x, p[3].y, 0, u0, v1, color.r, color.g, color.b, color.a}};
     static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
-    submit(texture, v, 4, kQuad, 6, blend);
+    queue(texture, v, 4, kQuad, 6, blend, opaque);
 }
 
 void Renderer::submitQuad(unsigned texture, Rect rect, float u0, float v0, float u1, float v1, Color4B color,
@@ -262,33 +266,50 @@ void Renderer::submitQuad(unsigned texture, Rect rect, float u0, float v0, float
 
 void Renderer::submit(unsigned texture, const Vertex* vertices, std::size_t vertexCount,
                       const std::uint16_t* indices, std::size_t indexCount, BlendMode blend) {
-    if (texture != batchTexture_ || blend != batchBlend_ || vertices_.size() + vertexCount > kMaxBatchVertices) {
-        flush();
-        batchTexture_ = texture;
-        batchBlend_ = blend;
+    queue(texture, vertices, vertexCount, indices, indexCount, blend, false);
+}
+
+void Renderer::queue(unsigned texture, const Vertex* vertices, std::size_t vertexCount,
+                     const std::uint16_t* indices, std::size_t indexCount, BlendMode blend, bool opaque) {
+    if (vertices_.size() + vertexCount > kMaxBatchVertices) flush();
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend ||
+        runs_.back().opaque != opaque) {
+        runs_.push_back({texture, blend, opaque, indices_.size(), 0});
     }
     const auto base = static_cast<std::uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
+    runs_.back().count += indexCount;
 }
 
-void Renderer::flush() {
-    if (indices_.empty()) {
-        vertices_.clear();
+void Renderer::applyBlend(BlendMode blend, bool opaque) {
+    if (opaque) {
+        glDisable(GL_BLEND);
         return;
     }
-    glUseProgram(program_);
+    glEnable(GL_BLEND);
     // Alpha accumulates as coverage, so a scene drawn offscreen comes out
     // premultiplied; additive light adds colour and no coverage.
-    switch (batchBlend_) {
+    switch (blend) {
         case BlendMode::Normal:
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             break;
         case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
         case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
     }
+}
+
+void Renderer::flush() {
+    if (runs_.empty() || indices_.empty()) {
+        runs_.clear();
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
+    // One upload and one set-up for everything queued; the runs differ only
+    // in texture and blending.
+    glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
@@ -302,8 +323,18 @@ void Renderer::flush() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
-    ++drawCalls_;
+    const Run* last = nullptr;
+    for (const Run& run : runs_) {
+        if (run.count == 0) continue;
+        if (!last || last->blend != run.blend || last->opaque != run.opaque) applyBlend(run.blend, run.opaque);
+        if (!last || last->texture != run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<void*>(run.first * sizeof(std::uint16_t)));
+        ++drawCalls_;
+        last = &run;
+    }
+    glEnable(GL_BLEND);
+    runs_.clear();
     vertices_.clear();
     indices_.clear();
 }

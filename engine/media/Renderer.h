@@ -18,7 +18,9 @@ class Transition;
 // GL ES 2 drawing of the node tree: every visible node draws itself onto the
 // renderer as a Canvas, in draw order. Vertex colour is straight (not
 // premultiplied); textures keep straight alpha. Consecutive pieces with one
-// texture and one blend mode go out in one draw call.
+// texture and one blend mode go out in one draw call; the pieces queued
+// until a flush (a whole page frame) are uploaded once and drawn as runs
+// from offsets into the one buffer.
 class Renderer : public Canvas {
 public:
     struct Vertex {
@@ -68,15 +70,26 @@ public:
 private:
     void visit(Node& node, const Transform& parent);
     void drawTextured(const Transform& world, Rect quad, unsigned texture, TexCoords uv, Color4B color,
-                      BlendMode blend);
+                      BlendMode blend, bool opaque = false);
+    void queue(unsigned texture, const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
+               std::size_t indexCount, BlendMode blend, bool opaque);
+    void applyBlend(BlendMode blend, bool opaque);
+
+    // Indices [first, first + count) of the queue, drawn with one texture and blend.
+    struct Run {
+        unsigned texture;
+        BlendMode blend;
+        bool opaque;  // a picture with no transparency at full opacity: drawn without blending
+        std::size_t first;
+        std::size_t count;
+    };
 
     unsigned program_ = 0;
     unsigned vbo_ = 0;
     unsigned ibo_ = 0;
     int mvpLocation_ = -1;
     unsigned white_ = 0;
-    unsigned batchTexture_ = 0;
-    BlendMode batchBlend_ = BlendMode::Normal;
+    std::vector<Run> runs_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     Mat4 designProjection_;

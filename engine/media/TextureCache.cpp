@@ -67,7 +67,10 @@ TexturePtr TextureCache::loadImageFile(const std::string& fullPath) {
                     static_cast<std::size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);
+    bool opaque = true;
+    for (std::size_t i = 3; i < pixels.size() && opaque; i += 4) opaque = pixels[i] == 255;
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels), fullPath);
+    texture->setOpaque(opaque);
     SDL_FreeSurface(rgba);
     return texture;
 }

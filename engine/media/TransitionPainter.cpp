@@ -138,7 +138,8 @@ void TransitionPainter::pageTurn(const Transition& t) {
                             Mat4::translation(-W / 2, -H / 2, -eye));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // Depth and stencil together: a plain fill.
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     renderer_.submit(target_.texture(), vertices.data(), vertices.size(), indices.data(), indices.size(),
                      BlendMode::Premultiplied);
     renderer_.flush();
