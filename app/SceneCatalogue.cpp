@@ -7,9 +7,13 @@
 #include "games/SceneGameSticker.h"
 #include "games/SceneGameTepatCepat.h"
 #include "games/SceneResult.h"
+#include "scenes/SceneBye.h"
+#include "scenes/SceneMenu.h"
 #include "scenes/SceneMore.h"
 #include "scenes/ScenePersetujuan.h"
 #include "scenes/SceneSetting.h"
+#include "scenes/SceneSplash.h"
+#include "scenes/SceneTamat.h"
 #include "story/Scene01.h"
 #include "story/Scene02.h"
 #include "story/Scene03.h"
@@ -30,12 +34,12 @@ using Row = SceneCatalogue::Row;
 // A scene is one row here. A row with a null factory is a scene not built
 // yet: fill in its factory and resources (a page: its pageData) when it is.
 constexpr Row kRows[] = {
-    {"SceneSplash", nullptr, nullptr, {}},
-    {"SceneMenu", nullptr, nullptr, {}},
+    {"SceneSplash", &SceneSplash::scene, nullptr, SceneSplash::kResources},
+    {"SceneMenu", &SceneMenu::scene, nullptr, SceneMenu::kResources},
     {"ScenePersetujuan", &ScenePersetujuan::scene, nullptr, ScenePersetujuan::kResources},
     {"SceneSetting", &SceneSetting::scene, nullptr, SceneSetting::kResources},
     {"SceneMore", &SceneMore::scene, nullptr, SceneMore::kResources},
-    {"SceneBye", nullptr, nullptr, {}},
+    {"SceneBye", &SceneBye::scene, nullptr, SceneBye::kResources},
     {"Scene01", &Scene01::scene, &Scene01::pageData, {}},
     {"Scene02", &Scene02::scene, &Scene02::pageData, {}},
     {"Scene03", &Scene03::scene, &Scene03::pageData, {}},
@@ -48,7 +52,7 @@ constexpr Row kRows[] = {
     {"Scene10", &Scene10::scene, &Scene10::pageData, {}},
     {"Scene11", &Scene11::scene, &Scene11::pageData, {}},
     {"Scene12", &Scene12::scene, &Scene12::pageData, {}},
-    {"SceneTamat", nullptr, nullptr, {}},
+    {"SceneTamat", &SceneTamat::scene, nullptr, SceneTamat::kResources},
     {"SceneGameMemory", &SceneGameMemory::scene, nullptr, SceneGameMemory::kResources},
     {"SceneGameTepatCepat", &SceneGameTepatCepat::scene, nullptr, SceneGameTepatCepat::kResources},
     {"SceneGameSticker", &SceneGameSticker::scene, nullptr, SceneGameSticker::kResources},

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/SceneCatalogue.h"
+#include "scenes/SceneSplash.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/GLContextAttrs.h"
@@ -77,11 +77,7 @@ void StoryApp::setFirstSceneFactory(SceneFactory factory) {
     firstSceneFactory() = std::move(factory);
 }
 
-StoryApp::SceneFactory StoryApp::defaultFirstSceneFactory() {
-    if (SceneFactory splash = SceneCatalogue::find(kFirstScene)) return splash;
-    // Until the splash exists the story opens on its first page.
-    return SceneCatalogue::find("Scene01");
-}
+StoryApp::SceneFactory StoryApp::defaultFirstSceneFactory() { return &SceneSplash::scene; }
 
 void storyAppLibraryLoad(void* environment) {
     (void)environment;

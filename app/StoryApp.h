@@ -9,8 +9,6 @@
 class StoryApp : public eng::Application {
 public:
     using SceneFactory = std::function<eng::Scene::Ptr()>;
-    // What the launch runs first when nothing else is asked for.
-    static constexpr const char* kFirstScene = "SceneSplash";
 
     StoryApp();
     ~StoryApp() override;

@@ -57,6 +57,8 @@ protected:
         StoryLinks::reset();
         StoryLinks::menu() = [] { return StandIn::scene("SceneMenu"); };
         StoryLinks::page(2) = [] { return StandIn::scene("Scene02"); };
+        // No ending scene unless a test puts a stand-in there.
+        StoryLinks::ending() = {};
         director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
     }
     void TearDown() override {

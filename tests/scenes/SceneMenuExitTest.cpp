@@ -1,0 +1,165 @@
+#include "SceneTest.h"
+#include "scenes/SceneMenu.h"
+
+namespace kaltest {
+namespace {
+
+class SceneMenuExitTest : public SceneTest {
+protected:
+    SceneMenu* openReady() {
+        menu = run<SceneMenu>(&SceneMenu::scene);
+        until(1.0);
+        return menu;
+    }
+    static eng::Vec2 at(const eng::Sprite::Ptr& child) { return child->getPosition(); }
+    void expectEntered() {
+        EXPECT_EQ(menu->settingStrip->getPosition(), eng::Vec2(-5, 715));
+        EXPECT_NEAR(menu->exitButton->getScale(), 1.0f, 1e-3);
+    }
+    SceneMenu* menu = nullptr;
+};
+
+TEST_F(SceneMenuExitTest, TheBackKeyOpensTheDialogAndItsPartsEnter) {
+    openReady();
+    backKey();
+    EXPECT_EQ(menu->btnAktif, 4);
+    until(1.0 + 0.8);
+    EXPECT_EQ(menu->settingStrip->getPosition(), eng::Vec2(-255, 715));
+    EXPECT_EQ(menu->exitButton->getScale(), 0.0f);
+    until(1.0 + 1.4 + kFrame);
+    expectEntered();
+    EXPECT_EQ(menu->exitPanel->getPosition(), eng::Vec2(512, 384));
+
+    // Closed and opened again while it slides out: the parts stay in place.
+    backKey();
+    EXPECT_EQ(menu->btnAktif, 1);
+    until(2.4 + 0.4);
+    backKey();
+    EXPECT_EQ(menu->btnAktif, 4);
+    frame();
+    expectEntered();
+    until(5.0);
+    expectEntered();
+    EXPECT_NEAR(menu->exitPanel->getPosition().y, 384, 1e-2);
+}
+
+TEST_F(SceneMenuExitTest, RatingAsksTheStoreAndTheDialogStays) {
+    openReady();
+    backKey();
+    until(2.5);
+    touch(at(menu->reviewButton));
+    EXPECT_EQ(hostCalls("showRate"), 1);
+    EXPECT_EQ(menu->btnAktif, 4);
+    EXPECT_FALSE(menu->pressed);
+    backKey();
+    EXPECT_EQ(menu->btnAktif, 1);
+    EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(SceneMenuExitTest, ExitStopsTheSoundAndShowsTheGoodbyeAtOnce) {
+    openReady();
+    until(3.5);  // the theme plays
+    ASSERT_TRUE(OrviAudio::isBackgroundMusicPlaying());
+    backKey();
+    until(3.5 + 1.5);
+    touch(at(menu->exitButton));
+    frame();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].incoming, "SceneBye");
+    EXPECT_FALSE(changes[0].withTransition);
+    EXPECT_FALSE(OrviAudio::isBackgroundMusicPlaying());
+    EXPECT_EQ(sound->callsNamed("stopAllEffects").empty(), false);
+    EXPECT_FALSE(menu->isScheduled(SceneMenu::kIconKey));
+}
+
+TEST_F(SceneMenuExitTest, TheFirstWayOutWins) {
+    // Each row is a sequence of steps, 0.05 s apart, from the shown panel.
+    enum Step { Story, Games, Auto, Self, Game0, Game1, Back, Parents, More, Exit };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        const char* scene;
+    } rows[] = {
+        {"two reading-mode taps", {Story, Auto, Self}, "Scene01"},
+        {"two game taps", {Games, Game0, Game1}, "SceneGameTepatCepat"},
+        {"a game tap, then a reading tap", {Games, Game1, Back, Story, Self}, "SceneGameSticker"},
+        {"a game tap, the back key, the parents' button", {Games, Game0, Back, Parents}, "SceneGameTepatCepat"},
+        {"a game tap, the back key, more apps", {Games, Game0, Back, More}, "SceneGameTepatCepat"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        fresh();
+        CustomVar::resetForTests();
+        SceneCatalogue::link("ScenePersetujuan") = [] { return StandIn::scene("ScenePersetujuan"); };
+        SceneCatalogue::link("SceneMore") = [] { return StandIn::scene("SceneMore"); };
+        openReady();
+        for (Step s : r.steps) {
+            switch (s) {
+                case Story: touch(menu->storyButton->getPosition()); advance(1.5); break;
+                case Games: touch(menu->gamesButton->getPosition()); advance(1.5); break;
+                case Auto: touch(at(menu->autoButton)); break;
+                case Self: touch(at(menu->selfButton)); break;
+                case Game0: touch(at(menu->gameButtons[0])); break;
+                case Game1: touch(at(menu->gameButtons[1])); break;
+                case Back: backKey(); break;
+                case Parents: touch(menu->parentsButton->getPosition()); break;
+                case More: touch(menu->moreButton->getPosition()); break;
+                case Exit: touch(at(menu->exitButton)); break;
+            }
+            advance(0.05);
+        }
+        advance(2.0);
+        EXPECT_EQ(scenesEntered(), std::vector<std::string>{r.scene});
+        if (std::string(r.scene) == "Scene01") {
+            EXPECT_TRUE(CustomVar::autoPlay);
+            EXPECT_FALSE(CustomVar::showNaration);
+        }
+    }
+}
+
+TEST_F(SceneMenuExitTest, AWayOutWithNoSceneLeavesTheMenuUsable) {
+    // No gate, no more-apps scene, no game and no page seven to go to.
+    const struct {
+        const char* name;
+        const char* missing;
+    } rows[] = {{"parents' gate", "ScenePersetujuan"},
+                {"more apps", "SceneMore"},
+                {"a game", "SceneGameSticker"},
+                {"page seven", "Scene07"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        fresh();
+        SceneCatalogue::reset();
+        SceneCatalogue::link(r.missing) = {};
+        openReady();
+        const std::string missing = r.missing;
+        if (missing == "ScenePersetujuan") touch(menu->parentsButton->getPosition());
+        if (missing == "SceneMore") touch(menu->moreButton->getPosition());
+        if (missing == "SceneGameSticker") {
+            touch(menu->gamesButton->getPosition());
+            advance(1.5);
+            touch(at(menu->gameButtons[1]));
+        }
+        if (missing == "Scene07") {
+            touch(menu->storyButton->getPosition());
+            advance(1.5);
+            touch(SceneMenu::previewPlace(6));
+            touch(at(menu->selfButton));
+        }
+        advance(1.0);
+        EXPECT_TRUE(changes.empty());
+        EXPECT_TRUE(logged("no scene to go to (" + missing + ")"));
+        EXPECT_FALSE(menu->touchLock);
+        EXPECT_TRUE(menu->isScheduled(SceneMenu::kIconKey));
+        // Still usable: the back key answers and the icon keeps changing.
+        const auto icon = menu->moreIcon->getTexture();
+        advance(1.0);
+        EXPECT_NE(menu->moreIcon->getTexture(), icon);
+        const int state = menu->btnAktif;
+        backKey();
+        EXPECT_NE(menu->btnAktif, state == 1 ? 1 : state);
+    }
+}
+
+}  // namespace
+}  // namespace kaltest
