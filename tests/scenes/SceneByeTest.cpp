@@ -17,7 +17,7 @@ TEST_F(SceneByeTest, EndsTheEngineAtTwoSecondsWhateverIsPressed) {
 
     until(0.5);
     touch({512, 384});
-    backKey();
+    pressBack();
     until(1.95);
     EXPECT_FALSE(director().isEnding());
     until(2.0 + kFrame);

@@ -1,50 +1,15 @@
-#include <cstdlib>
-#include <memory>
-
 #include "SceneTest.h"
-#include "engine/media/GLView.h"
-#include "engine/media/Renderer.h"
-#include "engine/media/Screenshot.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneTamat.h"
+#include "support/DrawTest.h"
 
 namespace kaltest {
 namespace {
 
 // The menu with its story panel open and the ending, drawn offscreen at the
 // design size and checked at a few pixels against their pictures.
-class SceneDrawTest : public SceneTest {
+class SceneDrawTest : public DrawTest<SceneTest> {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        if (!view) {
-            eng::GLView::Config config;
-            config.width = 1024;
-            config.height = 768;
-            config.headless = true;
-            view = eng::GLView::open(config);
-            renderer = std::make_unique<eng::Renderer>();
-            ASSERT_TRUE(view && renderer->init()) << "no offscreen GL ES 2 context";
-        }
-        view->setFrameSize(1024, 768);
-        view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
-    }
-    static void TearDownTestSuite() {
-        renderer.reset();
-        view.reset();
-    }
-    void draw() {
-        renderer->drawFrame();
-        shot = eng::Screenshot::capture();
-    }
-    eng::Color4B at(int x, int y) const { return shot.at(x, shot.height - 1 - y); }
-    // The texel of an image at (x, y) from its top-left corner.
-    static eng::Color4B texel(const char* path, int x, int y) {
-        auto t = eng::TextureCache::getInstance().get(path);
-        if (!t) return {};
-        const auto* p = &t->pixels()[(static_cast<std::size_t>(y) * t->width() + x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
     // A picture drawn centred at `centre` with `scale` shows itself there:
     // sampled inside its shape, above the name written across its middle.
     bool shows(const char* path, eng::Vec2 centre, float scale = 1.0f) const {
@@ -54,13 +19,6 @@ protected:
         const auto screen = at(static_cast<int>(centre.x), static_cast<int>(centre.y + static_cast<float>(up) * scale));
         return near(screen, texel(path, t->width() / 2, t->height() / 2 - up));
     }
-    static bool near(eng::Color4B a, eng::Color4B b) {
-        return std::abs(a.r - b.r) <= 6 && std::abs(a.g - b.g) <= 6 && std::abs(a.b - b.b) <= 6;
-    }
-
-    static inline std::unique_ptr<eng::GLView> view;
-    static inline std::unique_ptr<eng::Renderer> renderer;
-    eng::Screenshot::Pixels shot;
 };
 
 TEST_F(SceneDrawTest, TheMenuWithItsStoryPanelOpen) {

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(SceneMenuExitTest, TheBackKeyOpensTheDialogAndItsPartsEnter) {
     openReady();
-    backKey();
+    pressBack();
     EXPECT_EQ(menu->btnAktif, 4);
     until(1.0 + 0.8);
     EXPECT_EQ(menu->settingStrip->getPosition(), eng::Vec2(-255, 715));
@@ -31,10 +31,10 @@ TEST_F(SceneMenuExitTest, TheBackKeyOpensTheDialogAndItsPartsEnter) {
     EXPECT_EQ(menu->exitPanel->getPosition(), eng::Vec2(512, 384));
 
     // Closed and opened again while it slides out: the parts stay in place.
-    backKey();
+    pressBack();
     EXPECT_EQ(menu->btnAktif, 1);
     until(2.4 + 0.4);
-    backKey();
+    pressBack();
     EXPECT_EQ(menu->btnAktif, 4);
     frame();
     expectEntered();
@@ -45,13 +45,13 @@ TEST_F(SceneMenuExitTest, TheBackKeyOpensTheDialogAndItsPartsEnter) {
 
 TEST_F(SceneMenuExitTest, RatingAsksTheStoreAndTheDialogStays) {
     openReady();
-    backKey();
+    pressBack();
     until(2.5);
     touch(at(menu->reviewButton));
     EXPECT_EQ(hostCalls("showRate"), 1);
     EXPECT_EQ(menu->btnAktif, 4);
     EXPECT_FALSE(menu->pressed);
-    backKey();
+    pressBack();
     EXPECT_EQ(menu->btnAktif, 1);
     EXPECT_TRUE(changes.empty());
 }
@@ -60,7 +60,7 @@ TEST_F(SceneMenuExitTest, ExitStopsTheSoundAndShowsTheGoodbyeAtOnce) {
     openReady();
     until(3.5);  // the theme plays
     ASSERT_TRUE(OrviAudio::isBackgroundMusicPlaying());
-    backKey();
+    pressBack();
     until(3.5 + 1.5);
     touch(at(menu->exitButton));
     frame();
@@ -101,7 +101,7 @@ TEST_F(SceneMenuExitTest, TheFirstWayOutWins) {
                 case Self: touch(at(menu->selfButton)); break;
                 case Game0: touch(at(menu->gameButtons[0])); break;
                 case Game1: touch(at(menu->gameButtons[1])); break;
-                case Back: backKey(); break;
+                case Back: pressBack(); break;
                 case Parents: touch(menu->parentsButton->getPosition()); break;
                 case More: touch(menu->moreButton->getPosition()); break;
                 case Exit: touch(at(menu->exitButton)); break;
@@ -156,7 +156,7 @@ TEST_F(SceneMenuExitTest, AWayOutWithNoSceneLeavesTheMenuUsable) {
         advance(1.0);
         EXPECT_NE(menu->moreIcon->getTexture(), icon);
         const int state = menu->btnAktif;
-        backKey();
+        pressBack();
         EXPECT_NE(menu->btnAktif, state == 1 ? 1 : state);
     }
 }

@@ -111,7 +111,7 @@ TEST_F(SceneMenuPanelsTest, PanelButtonsAnswerWhileThePanelSlidesIn) {
         openReady();
         if (r.how == 0) openStory();
         if (r.how == 1) openGames();
-        if (r.how == 2) backKey();
+        if (r.how == 2) pressBack();
         until(1.2);
         const auto& panel = r.how == 0 ? menu->storyPanel : r.how == 1 ? menu->gamesPanel : menu->exitPanel;
         EXPECT_GT(panel->getPosition().y, 500);  // still sliding
@@ -131,7 +131,7 @@ TEST_F(SceneMenuPanelsTest, TheReadingButtonsFadeOnATouchCloseButNotOnTheBackKey
         openStory();
         until(2.5);
         ASSERT_EQ(menu->autoButton->getOpacity(), 255);
-        byKey ? backKey() : touch(at(menu->storyClose));
+        byKey ? pressBack() : touch(at(menu->storyClose));
         until(4.0);
         EXPECT_EQ(menu->btnAktif, 1);
         EXPECT_EQ(menu->autoButton->getOpacity(), byKey ? 255 : 0);

@@ -41,6 +41,7 @@ TEST_F(SceneMenuTest, EveryMenuButTheFirstAsksForTheCrossPromotion) {
     } rows[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}};
     int total = 0;
     for (const auto& r : rows) {
+        fresh();
         open();
         EXPECT_TRUE(CustomVar::showCrossInterstitial);
         EXPECT_EQ(OrviAds::_crossInterstitialCounter, r.counterAfter);
@@ -52,7 +53,7 @@ TEST_F(SceneMenuTest, EveryMenuButTheFirstAsksForTheCrossPromotion) {
 TEST_F(SceneMenuTest, LockedForHalfASecondThenTheTitleBurstsAtTheTitle) {
     open();
     until(0.4);
-    backKey();
+    pressBack();
     touch(at(menu->storyButton));
     EXPECT_TRUE(menu->touchLock);
     EXPECT_EQ(menu->btnAktif, 1);
@@ -177,7 +178,7 @@ TEST_F(SceneMenuTest, StoppingTheTitlesFinishedEndIsHarmless) {
     EXPECT_TRUE(menu->titleReady);
     openStoryPanel();
     EXPECT_GT(menu->title->getNumberOfRunningActions(), 0);  // still floating
-    backKey();
+    pressBack();
     EXPECT_EQ(menu->btnAktif, 1);
 }
 

@@ -76,11 +76,11 @@ TEST_F(SceneSplashTest, TouchesAreTakenThenRefusedAndChangeNothing) {
     open();
     until(1.0);
     touch({512, 384});
-    backKey();
+    pressBack();
     EXPECT_EQ(taker, splash);
     until(5.0);
     touch({512, 384});
-    backKey();
+    pressBack();
     EXPECT_EQ(taker, nullptr);
     until(10.0 + kFrame);
     EXPECT_EQ(changes.size(), 1u);

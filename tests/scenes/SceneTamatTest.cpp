@@ -100,7 +100,7 @@ TEST_F(SceneTamatTest, CloseByTouchOrBackKeyAfterItsBounce) {
         SCOPED_TRACE(r.name);
         auto* s = open(false);
         until(r.at);
-        r.key ? backKey() : tapClose(s);
+        r.key ? pressBack() : tapClose(s);
         EXPECT_EQ(timesOf("sfx/touch.ogg").size(), 1u);
         until(r.leaves - kFrame);
         EXPECT_TRUE(changes.empty());
@@ -135,10 +135,10 @@ TEST_F(SceneTamatTest, LeavesOnceWhateverCloses) {
         SCOPED_TRACE(r.name);
         auto* s = open(r.autoPlay);
         until(r.first);
-        r.firstKey ? backKey() : tapClose(s);
+        r.firstKey ? pressBack() : tapClose(s);
         if (r.second < 20) {
             until(r.second);
-            r.secondKey ? backKey() : tapClose(s);
+            r.secondKey ? pressBack() : tapClose(s);
         }
         until(12);
         EXPECT_EQ(changes.size(), 1u);
