@@ -4,7 +4,7 @@
 
 #include "engine/core/actions/Actions.h"
 #include "engine/media/TextureCache.h"
-#include "games/GameArt.h"
+#include "scenes/SceneArt.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 
@@ -56,14 +56,14 @@ bool ScenePersetujuan::init() {
     // The third word may repeat either of the others; the first two differ.
     while (question[0] == question[1]) question[0] = GlobalVar::getRandom(1, 5);
 
-    background = GameArt::sprite("BackgroundNotif.jpg");
+    background = SceneArt::image("BackgroundNotif.jpg");
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i] = eng::Sprite::createEmpty();
-        words[i] = GameArt::sprite(numbered("PersetujuanTeks%d.png", question[i]));
+        words[i] = SceneArt::image(numbered("PersetujuanTeks%d.png", question[i]).c_str());
     }
-    picturePanel = GameArt::sprite("PersetujuanPanelGambar.png");
-    title = GameArt::sprite("PersetujuanTitle.png");
-    dialogPanel = GameArt::sprite("PanelDialog.png");
+    picturePanel = SceneArt::image("PersetujuanPanelGambar.png");
+    title = SceneArt::image("PersetujuanTitle.png");
+    dialogPanel = SceneArt::image("PanelDialog.png");
 
     auto place = [this](const eng::Sprite::Ptr& node, eng::Vec2 at) {
         node->setPosition(at);
@@ -79,9 +79,9 @@ bool ScenePersetujuan::init() {
         words[i]->setScale(0);
     }
 
-    closeButton = GameArt::sprite("ButtonClose.png");
-    undoButton = GameArt::sprite("PersetujuanButtonUndo.png");
-    openButton = GameArt::sprite("PersetujuanButtonBuka.png");
+    closeButton = SceneArt::image("ButtonClose.png");
+    undoButton = SceneArt::image("PersetujuanButtonUndo.png");
+    openButton = SceneArt::image("PersetujuanButtonBuka.png");
     place(closeButton, {970, 714});
     place(undoButton, {870, 405});
     undoButton->setVisible(false);
@@ -90,7 +90,7 @@ bool ScenePersetujuan::init() {
     openButton->setScale(0);
     openButton->setVisible(false);
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        choices[i] = GameArt::sprite(numbered("PersetujuanPilihan%d.png", static_cast<int>(i) + 1));
+        choices[i] = SceneArt::image(numbered("PersetujuanPilihan%d.png", static_cast<int>(i) + 1).c_str());
         place(choices[i], kChoicePlaces[i]);
     }
 

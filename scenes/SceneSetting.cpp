@@ -1,7 +1,7 @@
 #include "scenes/SceneSetting.h"
 
 #include "engine/core/actions/Actions.h"
-#include "games/GameArt.h"
+#include "scenes/SceneArt.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 #include "services/OrviRes.h"
@@ -27,10 +27,10 @@ bool SceneSetting::init() {
     if (!Screen::init()) return false;
     locked = false;
 
-    background = GameArt::sprite("BackgroundNotif.jpg");
-    dialogPanel = GameArt::sprite("PanelDialog.png");
-    stickerPanel = GameArt::sprite("SettingDapatkanSticker.png");
-    buttonBar = GameArt::sprite("PanelButtonSetting.png");
+    background = SceneArt::image("BackgroundNotif.jpg");
+    dialogPanel = SceneArt::image("PanelDialog.png");
+    stickerPanel = SceneArt::image("SettingDapatkanSticker.png");
+    buttonBar = SceneArt::image("PanelButtonSetting.png");
     background->setPosition({512, 384});
     dialogPanel->setPosition({512, 380});
     stickerPanel->setPosition({302, 375});
@@ -57,19 +57,19 @@ bool SceneSetting::init() {
     stickerButton->setOpacity(0);
 
     // Its top edge 5 points below the sticker panel's bottom edge.
-    auto advert = GameArt::picture(kAdvert);
+    auto advert = SceneArt::plain(kAdvert);
     const float panelHeight = stickerPanel->getContentSize().height * stickerPanel->getScaleY();
     advert->setPosition({302, 375 - panelHeight / 2 - advert->getContentSize().height / 2 - 5});
     addChild(advert, 0);
 
     {
-        auto badge = GameArt::picture(kBadge);
+        auto badge = SceneArt::plain(kBadge);
         badge->setScale(0.5f);
         const eng::Size s = stickerButton->getContentSize();
         GlobalVar::addChildFromParent(badge, stickerButton, s.width / 2 - 10, s.height / 2 - 10);
     }
     for (const auto& button : {rateButton, moreButton, mailButton, facebookButton}) {
-        auto badge = GameArt::picture(kBadge);
+        auto badge = SceneArt::plain(kBadge);
         badge->setScale(0.5f);
         const eng::Size s = button->getContentSize();
         GlobalVar::addChildNodeToButton(badge, button, false, 10 - s.width / 2, s.height / 2 - 10);
