@@ -143,11 +143,13 @@ public:
     // Back to the values at load: settings, pool (disposed) and progress.
     static void resetForTests();
 
+    // The file an image name stands for in mode 0 or raw (what createSprite
+    // loads; pages read ahead by it).
+    static std::string imagePath(const std::string& name, bool raw);
+
 private:
     // "sd_res/" or "hd_res/" while USING_DOUBLE_RESOURCES, else empty.
     static std::string resolutionFolder();
-    // The file an image name stands for in mode 0 or raw.
-    static std::string imagePath(const std::string& name, bool raw);
     // The image of a model's texture: no image folder.
     static eng::TexturePtr modelTexture(const std::string& name);
     // Logs "HILANG <path>" and stores "assetLoaded" = false.

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/SceneCatalogue.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transition.h"
 #include "engine/core/actions/Actions.h"
+#include "engine/media/ImagePrefetcher.h"
 #include "engine/media/TextureCache.h"
 #include "services/CustomVar.h"
 #include "services/OrviAudio.h"
@@ -99,7 +101,27 @@ bool StoryPage::init() {
     closeTarget = kHome;
     startAmbient();
     playOpening();
+    prefetchNeighbours();
     return true;
+}
+
+void StoryPage::prefetchNeighbours() const {
+    // The pages a turn leads to, decoded ahead so the turn's first frame
+    // only builds and draws.
+    std::vector<std::string> paths;
+    for (const PageLink& link : {data_.next, data_.prev}) {
+        if (link.page <= 0) continue;
+        const SceneCatalogue::Row* row = SceneCatalogue::row(StoryLinks::target(link.page));
+        if (!row || !row->page) continue;
+        const StoryPageData& page = row->page();
+        for (const auto& sheet : page.sheets) paths.emplace_back(sheet.path);
+        // Atlas frames come with their atlas, loaded by the page itself.
+        if (OrviRes::mode != 0) continue;
+        for (const auto& part : page.pictures) {
+            if (part.sheet < 0 && part.image) paths.push_back(OrviRes::imagePath(part.image, false));
+        }
+    }
+    eng::ImagePrefetcher::shared().prefetch(paths);
 }
 
 eng::Sprite::Ptr StoryPage::makeImage(const char* name) {

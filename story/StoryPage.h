@@ -48,6 +48,8 @@ public:
     void defaultButtonCallback(eng::Node* sender);
     void loadEffect();
     void unLoadEffect();
+    // Queues the images of the pages Next and Prev lead to for decoding ahead.
+    void prefetchNeighbours() const;
     // Re-anchors a centre-anchored, unscaled part without moving its picture.
     static void setAnchor(const eng::Node::Ptr& sprite, eng::Vec2 anchor);
 

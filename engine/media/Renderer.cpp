@@ -11,6 +11,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transition.h"
+#include "engine/media/ImagePrefetcher.h"
 #include "engine/media/TransitionPainter.h"
 
 namespace eng {
@@ -65,6 +66,7 @@ GLuint compile(GLenum kind, const char* source) {
     return shader;
 }
 
+constexpr std::size_t kUploadsPerFrame = 4;
 constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
 
 }  // namespace
@@ -128,12 +130,15 @@ unsigned Renderer::textureName(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const std::vector<std::uint8_t>& pixels = texture.pixels();
     const bool sized = texture.width() > 0 && texture.height() > 0 &&
-                       texture.pixels().size() >= static_cast<std::size_t>(texture.width()) * texture.height() * 4;
+                       pixels.size() >= static_cast<std::size_t>(texture.width()) * texture.height() * 4;
     if (sized) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     texture.pixels().data());
+                     pixels.data());
     }
+    // The driver holds its own copy now; a file's pixels can be decoded again.
+    texture.releasePixels();
     texture.gpuHandle = std::shared_ptr<void>(gpu, [](void* p) {
         auto* t = static_cast<GpuTexture*>(p);
         if (t->generation == g_generation && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &t->name);
@@ -179,6 +184,9 @@ void Renderer::drawFrame() {
     }
     flush();
     lastDrawCalls_ = drawCalls_;
+    // Images decoded ahead go to the GPU a few a frame, after the frame's own
+    // drawing, so the frame that first shows them only draws.
+    for (const TexturePtr& texture : ImagePrefetcher::shared().takeDecoded(kUploadsPerFrame)) textureName(*texture);
 }
 
 void Renderer::drawTree(Node& root) {

@@ -31,8 +31,17 @@ public:
     static void setMaxTextureSize(int pixels);
     static int getMaxTextureSize();
 
+    // Decodes a resolved path quietly and caches it, unless it is cached
+    // already or an entry was removed since `epoch` was read: then null.
+    // For the prefetching worker.
+    TexturePtr preloadFile(const std::string& fullPath, unsigned epoch);
+    // Counts removals; work read before one is stale.
+    unsigned epoch() const;
+
 private:
     TextureCache() = default;
+    static TexturePtr decode(const std::string& fullPath, bool quiet);
+    unsigned epoch_ = 0;
     mutable std::mutex mutex_;
     std::map<std::string, TexturePtr> textures_;
 };
