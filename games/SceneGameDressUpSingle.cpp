@@ -33,7 +33,8 @@ bool SceneGameDressUpSingle::init() {
     chara->setPosition(charaPosition);
     addChild(background, 0);
     addChild(chara, 0);
-    for (int i = 0; i < kDresses; ++i) dressButtons[static_cast<std::size_t>(i)] = GameArt::sprite(kButtonImages[i]);
+    for (int i = 0; i < kDresses; ++i)
+        dressButtons[static_cast<std::size_t>(i)] = GameArt::sprite(kButtonImages[i]);
     dressCount = kDresses;
     charaSound = "sfx/dressup_chara";
     for (int i = 0; i < kDresses; ++i) colorSounds[static_cast<std::size_t>(i)] = kColorSounds[i];
@@ -85,9 +86,9 @@ void SceneGameDressUpSingle::playOpening() {
 void SceneGameDressUpSingle::afterOpening() {
     using namespace eng::act;
     for (int i = 0; i < kDresses; ++i) {
-        dressButtons[static_cast<std::size_t>(i)]->runAction(
-            forever(seq({delay(0.2 * i), scaleTo(0.2, 0.7f, 0.8f), scaleTo(0.2, 0.8f, 0.8f), scaleTo(0.2, 0.75f, 0.8f),
-                         scaleTo(0.2, 0.85f, 0.8f), scaleTo(0.2, 0.8f, 0.8f), delay(0.5)})));
+        dressButtons[static_cast<std::size_t>(i)]->runAction(forever(seq(
+            {delay(0.2 * i), scaleTo(0.2, 0.7f, 0.8f), scaleTo(0.2, 0.8f, 0.8f), scaleTo(0.2, 0.75f, 0.8f),
+             scaleTo(0.2, 0.85f, 0.8f), scaleTo(0.2, 0.8f, 0.8f), delay(0.5)})));
     }
 }
 
@@ -145,7 +146,8 @@ void SceneGameDressUpSingle::particle() {
     flowers->setPosition(dressPosition);
     flowers->setAutoRemoveOnFinish(true);
     addChild(flowers, 1);
-    scheduleOnce("sColor", [this](float dt) { sColor(dt); }, 0.5f);
+    scheduleOnce(
+        "sColor", [this](float dt) { sColor(dt); }, 0.5f);
 }
 
 void SceneGameDressUpSingle::sColor(float) {

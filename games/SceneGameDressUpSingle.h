@@ -58,8 +58,8 @@ public:
         "gfx/SceneGameDressUpSingle/DressUpBajuPink.png",   "gfx/SceneGameDressUpSingle/DressUpBajuUngu.png"};
     static constexpr eng::Vec2 kButtonPositions[kDresses] = {{710, 435}, {313, 435}, {190, 435},
                                                              {67, 435},  {833, 435}, {956, 435}};
-    static constexpr const char* kColorSounds[kDresses] = {"sfx/warna_biru",  "sfx/warna_hijau",
-                                                           "sfx/warna_kuning", "sfx/warna_merah",
+    static constexpr const char* kColorSounds[kDresses] = {"sfx/warna_biru",      "sfx/warna_hijau",
+                                                           "sfx/warna_kuning",    "sfx/warna_merah",
                                                            "sfx/warna_merahhati", "sfx/warna_ungu"};
     static constexpr const char* kWindSheet = "gfx/SceneGameDressUpSingle/AnimationWind.png";
 

@@ -46,7 +46,8 @@ bool SceneGameSticker::init() {
         addChild(target, 0);
     }
 
-    helpButton = button("SceneGameSticker/ButtonHelp.png", [this](eng::Node* s) { defaultButtonCallback(s); });
+    helpButton =
+        button("SceneGameSticker/ButtonHelp.png", [this](eng::Node* s) { defaultButtonCallback(s); });
     helpButton->setPosition(956, 707);
     if (!makeHome({helpButton})) return false;
     addChild(buttonMenu, 1);
@@ -116,7 +117,8 @@ bool SceneGameSticker::onTouchBegan(const eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
     for (int i = 0; i < kStickers; ++i) {
         const auto& sticker = stickers[static_cast<std::size_t>(i)];
-        if (!sticker->isVisible() || sticker->getTag() == kPlaced || !sticker->getBoundingBox().contains(p)) continue;
+        if (!sticker->isVisible() || sticker->getTag() == kPlaced || !sticker->getBoundingBox().contains(p))
+            continue;
         // A sticker still sliding back stops where it is caught.
         sticker->stopActionByTag(kSlideTag);
         dragIndex = i;

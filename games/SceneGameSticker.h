@@ -70,9 +70,10 @@ public:
                                                            {851, 197}, {68, 307},  {892, 466}, {146, 435},
                                                            {250, 255}, {658, 270}, {400, 321}};
     static constexpr const char* kSounds[kStickers] = {
-        "sfx/benda_buaya",   "sfx/benda_burung_beo",    "sfx/benda_burung_pelatuk", "sfx/benda_kuda",
-        "sfx/benda_kura_kura", "sfx/benda_pengawal",    "sfx/benda_pohon_beringin", "sfx/benda_pohon_pisang",
-        "sfx/benda_putri_raja", "sfx/benda_raja",       "sfx/benda_rusa"};
+        "sfx/benda_buaya",          "sfx/benda_burung_beo",   "sfx/benda_burung_pelatuk",
+        "sfx/benda_kuda",           "sfx/benda_kura_kura",    "sfx/benda_pengawal",
+        "sfx/benda_pohon_beringin", "sfx/benda_pohon_pisang", "sfx/benda_putri_raja",
+        "sfx/benda_raja",           "sfx/benda_rusa"};
     static constexpr const char* kCrystal = "gfx/SceneGameSticker/crystal.png";
 
     static constexpr SceneResource kResources[] = {
@@ -113,7 +114,9 @@ public:
     };
 
 private:
-    eng::Vec2 columnPlace(int column) const { return columns[static_cast<std::size_t>(column - 1)]->getPosition(); }
+    eng::Vec2 columnPlace(int column) const {
+        return columns[static_cast<std::size_t>(column - 1)]->getPosition();
+    }
     // A drop that matched no place: the buzz and the slide back to its column.
     void slideBack(const eng::Sprite::Ptr& sticker);
     void endDrag();

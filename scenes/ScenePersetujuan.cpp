@@ -28,12 +28,10 @@ eng::ActionPtr pop(double wait) {
     return seq({delay(wait), backOut(scaleTo(0.5, 1.0f))});
 }
 
-// Four scalings of 0.1 s each, then the calls.
-eng::ActionPtr wobble(float a, float b, float c, float d, std::vector<std::function<void()>> then) {
+// The gate's own bounce: four scalings of 0.1 s each, then `then`.
+eng::ActionPtr wobble(float a, float b, float c, float d, std::function<void()> then) {
     using namespace eng::act;
-    std::vector<eng::ActionPtr> steps{scaleTo(0.1, a), scaleTo(0.1, b), scaleTo(0.1, c), scaleTo(0.1, d)};
-    for (auto& fn : then) steps.push_back(call(std::move(fn)));
-    return eng::Sequence::create(std::move(steps));
+    return Screen::bounce({scaleTo(0.1, a), scaleTo(0.1, b), scaleTo(0.1, c), scaleTo(0.1, d)}, std::move(then));
 }
 
 }  // namespace
@@ -132,7 +130,7 @@ bool ScenePersetujuan::onTouchBegan(const eng::Touch& touch) {
             if (!choiceReady[i] || !hit(choices[i], p)) continue;
             choiceReady[i] = false;
             choicesEnabled = false;
-            choices[i]->runAction(wobble(1.1f, 0.9f, 1.1f, 1.0f, {[this, k] { choose(k); }}));
+            choices[i]->runAction(wobble(1.1f, 0.9f, 1.1f, 1.0f, [this, k] { choose(k); }));
             break;
         }
     }
@@ -140,7 +138,10 @@ bool ScenePersetujuan::onTouchBegan(const eng::Touch& touch) {
         pressLeave(closeButton, 0);
     } else if (hit(undoButton, p)) {
         locked = true;
-        undoButton->runAction(wobble(0.9f, 0.7f, 0.9f, 0.8f, {[this] { ButtonUndoCallback(); }, [this] { unfreeze(); }}));
+        undoButton->runAction(wobble(0.9f, 0.7f, 0.9f, 0.8f, [this] {
+            ButtonUndoCallback();
+            unfreeze();
+        }));
     } else if (hit(openButton, p)) {
         pressLeave(openButton, 1);
     }
@@ -153,12 +154,12 @@ void ScenePersetujuan::pressLeave(const eng::Sprite::Ptr& button, int target) {
     if (leavePressed_ >= 0 || leaving()) return;
     leavePressed_ = target;
     locked = true;
-    std::vector<std::function<void()>> then;
-    if (target == 0) {
-        then.push_back([this] { ButtonCloseCallback(); });
-    } else {
-        then.push_back([this] { ButtonOpenCallback(); });
-        then.push_back([this] { unfreeze(); });
+    std::function<void()> then = [this] { ButtonCloseCallback(); };
+    if (target == 1) {
+        then = [this] {
+            ButtonOpenCallback();
+            unfreeze();
+        };
     }
     button->runAction(wobble(1.1f, 0.9f, 1.1f, 1.0f, std::move(then)));
 }
@@ -168,7 +169,7 @@ void ScenePersetujuan::onBackKey() {
     // The back key does not lock: picks and undo still work while it bounces.
     if (leavePressed_ >= 0 || leaving()) return;
     leavePressed_ = 0;
-    closeButton->runAction(wobble(1.1f, 0.9f, 1.1f, 1.0f, {[this] { ButtonCloseCallback(); }}));
+    closeButton->runAction(wobble(1.1f, 0.9f, 1.1f, 1.0f, [this] { ButtonCloseCallback(); }));
 }
 
 void ScenePersetujuan::ButtonChooseACallback() { choose(1); }

@@ -57,8 +57,8 @@ protected:
     static constexpr eng::Vec2 kGreen{313, 435};
     static constexpr eng::Vec2 kGirl{512, 640};  // inside her box, clear of every button
     SceneGameDressUpSingle* game = nullptr;
-    std::filesystem::path tree_ = std::filesystem::temp_directory_path() /
-                                  ("kal-dressup-" + std::to_string(::getpid()));
+    std::filesystem::path tree_ =
+        std::filesystem::temp_directory_path() / ("kal-dressup-" + std::to_string(::getpid()));
 };
 
 TEST_F(SceneGameDressUpSingleTest, ChangeOfDressTimeline) {
@@ -121,8 +121,8 @@ TEST_F(SceneGameDressUpSingleTest, ChangeOfDressTimeline) {
     const double t1 = since();
     touch(kGreen);
     until(t1 + 1.6);
-    EXPECT_EQ(soundsSince(t1), (std::vector<std::string>{"sfx/dressup_change.ogg", "sfx/star.ogg",
-                                                         "sfx/warna_hijau.ogg"}));
+    EXPECT_EQ(soundsSince(t1),
+              (std::vector<std::string>{"sfx/dressup_change.ogg", "sfx/star.ogg", "sfx/warna_hijau.ogg"}));
     EXPECT_EQ(worn(), std::vector<int>{1});
 }
 
@@ -237,10 +237,11 @@ TEST_F(SceneGameDressUpSingleTest, LeavesOnceAndTheChangeRunsOutInTheFade) {
     until(t0 + 0.65);
     EXPECT_EQ(leaves(), std::vector<std::string>{"SceneMenu Fade 1.00"});
     std::vector<std::string> unloaded;
-    for (const auto& c : sound->callsNamed("unloadEffect")) unloaded.push_back(c.path.substr(c.path.rfind("sfx/")));
-    EXPECT_EQ(unloaded, (std::vector<std::string>{"sfx/warna_biru.ogg", "sfx/warna_hijau.ogg", "sfx/warna_kuning.ogg",
-                                                   "sfx/warna_merah.ogg", "sfx/warna_merahhati.ogg",
-                                                   "sfx/warna_ungu.ogg"}));
+    for (const auto& c : sound->callsNamed("unloadEffect"))
+        unloaded.push_back(c.path.substr(c.path.rfind("sfx/")));
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"sfx/warna_biru.ogg", "sfx/warna_hijau.ogg",
+                                                  "sfx/warna_kuning.ogg", "sfx/warna_merah.ogg",
+                                                  "sfx/warna_merahhati.ogg", "sfx/warna_ungu.ogg"}));
     EXPECT_EQ(sound->callsNamed("stopAllEffects").size(), 1u);
     // The change goes on under the fade: the flowers and the colour's name.
     until(t0 + 1.55);
@@ -257,8 +258,8 @@ TEST_F(SceneGameDressUpSingleTest, LeavesOnceAndTheChangeRunsOutInTheFade) {
 }
 
 TEST_F(SceneGameDressUpSingleTest, MissingDressOrWindGivesAnEmptyNode) {
-    useTreeWithout({"gfx/SceneGameDressUpSingle/DressUpBajuHijau.png",
-                    "gfx/SceneGameDressUpSingle/AnimationWind.png"});
+    useTreeWithout(
+        {"gfx/SceneGameDressUpSingle/DressUpBajuHijau.png", "gfx/SceneGameDressUpSingle/AnimationWind.png"});
     logLines.clear();
     ASSERT_NE(openGame(), nullptr);
     const auto logged = [this](const std::string& what) {

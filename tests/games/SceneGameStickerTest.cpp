@@ -191,8 +191,8 @@ TEST_F(SceneGameStickerTest, DropIsRightOnlyOnItsOwnPlace) {
 }
 
 TEST_F(SceneGameStickerTest, FullGamesGiveStarsByWrongDrops) {
-    const std::pair<int, int> rows[] = {{0, 5},  {1, 5},  {2, 4},  {3, 4},  {4, 3}, {8, 3},
-                                        {9, 2},  {17, 2}, {18, 1}, {45, 1}, {46, 0}};
+    const std::pair<int, int> rows[] = {{0, 5}, {1, 5},  {2, 4},  {3, 4},  {4, 3}, {8, 3},
+                                        {9, 2}, {17, 2}, {18, 1}, {45, 1}, {46, 0}};
     for (const auto& [wrong, stars] : rows) {
         SCOPED_TRACE(std::to_string(wrong) + " wrong drops");
         restart();
