@@ -1,6 +1,8 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -213,6 +215,31 @@ void climax(benchmark::State& state, double into) {
     state.counters["draw_calls"] = b.renderer->drawCallsLastFrame();
     eng::Director::getInstance().reset();
 }
+// A read through the book, each page opened cold and drawn for a few frames:
+// the memory resident at its end (decoded pixels are kept once, on the GPU
+// side, where the file can be decoded again) and the process's peak.
+void BM_ReadThroughTheBook(benchmark::State& state) {
+    if (!ready(state)) return;
+    Book& b = book();
+    for (auto _ : state) {
+        Book::forgetImages();
+        for (int n = 1; n <= 12; ++n) {
+            if (!b.open(n)) continue;
+            for (int i = 0; i < 3; ++i) b.frame();
+        }
+    }
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["resident_mb"] = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+    state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1e3;
+    eng::Director::getInstance().reset();
+}
+
 void BM_Climax_Page12_StartFrame(benchmark::State& state) { climax(state, 0); }
 void BM_Climax_Page12_FortyFlowersFrame(benchmark::State& state) { climax(state, 0.5); }
 
@@ -224,6 +251,7 @@ BENCHMARK(BM_PageCreation_Warm)->Unit(benchmark::kMillisecond)->MeasureProcessCP
 BENCHMARK(BM_PageTurn_WorstFrame_Cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_PageTurn_WorstFrame_Warm)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_PageTurnBack_WorstFrame_Cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_ReadThroughTheBook)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Climax_Page12_StartFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Climax_Page12_FortyFlowersFrame)
     ->Unit(benchmark::kMillisecond)
