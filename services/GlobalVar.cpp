@@ -1,7 +1,6 @@
 #include "services/GlobalVar.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "bridge/HostStaticCall.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/media/Application.h"
 #include "engine/system/AppVersion.h"
+#include "engine/system/CRandom.h"
 #include "engine/system/FileUtils.h"
 #include "engine/system/Random.h"
 #include "engine/system/SettingsStore.h"
@@ -195,7 +195,7 @@ void GlobalVar::layerCleanup(const eng::Node::Ptr& layer) {
 void GlobalVar::shuffle(int* values, unsigned count) {
     if (count <= 1) return;
     for (unsigned i = 0; i + 1 < count; ++i) {
-        const unsigned r = static_cast<unsigned>(std::rand());
+        const unsigned r = static_cast<unsigned>(eng::CRandom::next());
         const unsigned j = i + r / (2147483647u / (count - i) + 1);
         std::swap(values[i], values[j]);
     }
