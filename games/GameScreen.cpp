@@ -1,35 +1,31 @@
 #include "games/GameScreen.h"
 
-#include "games/GameArt.h"
+#include "frame/ScreenArt.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
-#include "services/OrviRes.h"
 
 namespace {
 constexpr double kMenuFade = 1.0;
 }  // namespace
 
-bool GameScreen::makeHome(std::vector<eng::MenuItem::Ptr> first) {
-    homeButton = OrviRes::createButton("ButtonHome.png", [this](eng::Node* s) { defaultButtonCallback(s); }, 0, 0);
-    if (!homeButton) return false;
+void GameScreen::makeHome(std::vector<eng::MenuItem::Ptr> first) {
+    homeButton = button("ButtonHome.png", [this](eng::Node* s) { defaultButtonCallback(s); });
     homeButton->setPosition(50, 718);
     first.push_back(homeButton);
     buttonMenu = eng::Menu::create(first);
     buttonMenu->setPosition(0, 0);
-    return true;
 }
 
-bool GameScreen::makeFrame(const std::string& clock) {
-    if (!makeHome()) return false;
-    panelScore = GameArt::sprite("PanelScore.png");
+void GameScreen::makeFrame(const std::string& clock) {
+    makeHome();
+    panelScore = ScreenArt::image("PanelScore.png");
     panelScore->setPosition(854, 712);
-    panelTimer = GameArt::sprite("PanelTimer.png");
+    panelTimer = ScreenArt::image("PanelTimer.png");
     panelTimer->setPosition(520, 712);
-    timerLabel = GameArt::label(clock, 40, {120, 96}, eng::TextHAlignment::Left);
+    timerLabel = ScreenArt::label(clock, 40, {120, 96}, eng::TextHAlignment::Left);
     timerLabel->setPosition(135, 30);
-    scoreLabel = GameArt::label("0000", 40, {120, 96}, eng::TextHAlignment::Right);
+    scoreLabel = ScreenArt::label("0000", 40, {120, 96}, eng::TextHAlignment::Right);
     scoreLabel->setPosition(115, 30);
-    return true;
 }
 
 void GameScreen::defaultButtonCallback(eng::Node* sender) {
@@ -57,7 +53,7 @@ void GameScreen::closeGame(double tiles, eng::TransitionCorner corner, const std
             // Nothing of the game runs on during the fade: no tick, no deal, no judgement.
             GlobalVar::layerCleanup(shared_from_this());
             if (!results) return;
-            GameArt::sound("sfx/timering");
+            ScreenArt::sound("sfx/timering");
             if (handOver) handOver();
         },
         transit);

@@ -33,11 +33,10 @@ public:
 
 protected:
     // Home at its place in `buttonMenu`, after the scene's own `first`
-    // buttons; false when Home cannot be made.
-    bool makeHome(std::vector<eng::MenuItem::Ptr> first = {});
-    // Home in its menu, the panels and their labels, none added to the layer
-    // yet; false when Home cannot be made.
-    bool makeFrame(const std::string& clock);
+    // buttons; without its image Home is an empty stand-in.
+    void makeHome(std::vector<eng::MenuItem::Ptr> first = {});
+    // Home in its menu, the panels and their labels, none added to the layer yet.
+    void makeFrame(const std::string& clock);
     // Stops music, effects and everything the scene runs, then leaves: to
     // the menu by a fade, or to the results by a tile fade after the
     // results sound and `handOver`.

@@ -3,7 +3,7 @@
 #include "engine/core/Animation.h"
 #include "engine/core/ParticleFlower.h"
 #include "engine/core/actions/Actions.h"
-#include "games/GameArt.h"
+#include "frame/ScreenArt.h"
 #include "services/OrviAudio.h"
 
 namespace {
@@ -27,21 +27,21 @@ bool SceneGameDressUpSingle::init() {
     dressPosition = {500, 374};
     charaPosition = {512, 384};
 
-    background = GameArt::sprite("SceneGameDressUpSingle/Background.jpg");
+    background = ScreenArt::image("SceneGameDressUpSingle/Background.jpg");
     background->setPosition(512, 384);
-    chara = GameArt::sprite("SceneGameDressUpSingle/Chara.png");
+    chara = ScreenArt::image("SceneGameDressUpSingle/Chara.png");
     chara->setPosition(charaPosition);
     addChild(background, 0);
     addChild(chara, 0);
     for (int i = 0; i < kDresses; ++i)
-        dressButtons[static_cast<std::size_t>(i)] = GameArt::sprite(kButtonImages[i]);
+        dressButtons[static_cast<std::size_t>(i)] = ScreenArt::image(kButtonImages[i]);
     dressCount = kDresses;
     charaSound = "sfx/dressup_chara";
     for (int i = 0; i < kDresses; ++i) colorSounds[static_cast<std::size_t>(i)] = kColorSounds[i];
     for (int i = 0; i < kDresses; ++i) {
         const auto k = static_cast<std::size_t>(i);
         // Straight from the file, not through the image service.
-        dresses[k] = GameArt::picture(dressFiles[k]);
+        dresses[k] = ScreenArt::picture(dressFiles[k]);
         dresses[k]->setPosition(dressPosition);
         dresses[k]->setScale(0);
         addChild(dresses[k], 0);
@@ -49,14 +49,14 @@ bool SceneGameDressUpSingle::init() {
         dressButtons[k]->setScale(0.8f);
         addChild(dressButtons[k], 0);
     }
-    wind = GameArt::picture(kWindSheet, kWindFrames[0]);
+    wind = ScreenArt::picture(kWindSheet, kWindFrames[0]);
     if (const auto& sheet = wind->getTexture()) {
         const eng::Animation gust({{sheet, kWindFrames[0], {}}, {sheet, kWindFrames[1], {}}}, 0.1);
         wind->runAction(eng::act::forever(eng::act::animate(gust)));
     }
     wind->setPosition(512, 384);
     addChild(wind, 0);
-    if (!makeHome()) return false;
+    makeHome();
     addChild(buttonMenu, 1);
 
     listenForTouches();
@@ -70,7 +70,7 @@ bool SceneGameDressUpSingle::init() {
 void SceneGameDressUpSingle::playOpening() {
     using namespace eng::act;
     if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/theme_play", true);
-    GameArt::sound("sfx/title_bermain_dress_up");
+    ScreenArt::sound("sfx/title_bermain_dress_up");
     wind->setVisible(false);
     chara->setPosition(chara->getPosition() + eng::Vec2{0, kDrop});
     chara->runAction(seq({delay(0.5), bounceOut(moveBy(1.5, {0, -kDrop}))}));
@@ -97,7 +97,7 @@ bool SceneGameDressUpSingle::onTouchBegan(const eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();
     // The girl first, hidden or busy as she may be.
     if (chara->getBoundingBox().contains(p)) {
-        GameArt::sound(charaSound);
+        ScreenArt::sound(charaSound);
         chara->stopAllActions();
         chara->setPosition(charaPosition);
         for (const auto& dress : dresses) {
@@ -124,7 +124,7 @@ bool SceneGameDressUpSingle::onTouchBegan(const eng::Touch& touch) {
 
 void SceneGameDressUpSingle::changeDress() {
     using namespace eng::act;
-    GameArt::sound("sfx/dressup_change");
+    ScreenArt::sound("sfx/dressup_change");
     busy = true;
     for (const auto& dress : dresses) dress->setScale(0);
     chara->setVisible(false);
@@ -133,7 +133,7 @@ void SceneGameDressUpSingle::changeDress() {
 }
 
 void SceneGameDressUpSingle::particle() {
-    GameArt::sound("sfx/star");
+    ScreenArt::sound("sfx/star");
     chara->setVisible(true);
     const auto& dress = dresses[static_cast<std::size_t>(dressIndex)];
     dress->setScale(1);
@@ -152,7 +152,7 @@ void SceneGameDressUpSingle::particle() {
 
 void SceneGameDressUpSingle::sColor(float) {
     busy = false;
-    GameArt::sound(colorSounds[static_cast<std::size_t>(dressIndex)]);
+    ScreenArt::sound(colorSounds[static_cast<std::size_t>(dressIndex)]);
 }
 
 void SceneGameDressUpSingle::afterClosing() {

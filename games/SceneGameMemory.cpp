@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/system/CRandom.h"
-#include "games/GameArt.h"
+#include "frame/ScreenArt.h"
 #include "games/GameRules.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
@@ -46,9 +46,9 @@ bool SceneGameMemory::init() {
     if (!Screen::init()) return false;
     for (std::size_t i = 0; i < pictureFiles.size(); ++i) pictureFiles[i] = kPictureFiles[i];
 
-    background = GameArt::sprite("SceneGameTepatCepat/Background.jpg");
+    background = ScreenArt::image("SceneGameTepatCepat/Background.jpg");
     background->setPosition(512, 384);
-    if (!makeFrame("00:00")) return false;
+    makeFrame("00:00");
     timerLabel->setTag(2);
     scoreLabel->setTag(1);
 
@@ -68,7 +68,7 @@ bool SceneGameMemory::init() {
 
 void SceneGameMemory::playOpening() {
     if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/theme_play", true);
-    GameArt::sound("sfx/title_bermain_tebak_gambar");
+    ScreenArt::sound("sfx/title_bermain_tebak_gambar");
     elapsedSeconds = score = 0;
     level = dealLevel = 1;
     touchEnabled = false;
@@ -92,7 +92,7 @@ void SceneGameMemory::resetPlay() {
         if (tag >= kFirstCardTag && tag < kFirstCardTag + kSlots) removeChild(child, true);
     }
     for (int i = 0; i < cardCount; ++i) {
-        auto c = GameArt::sprite(kCardBack);
+        auto c = ScreenArt::image(kCardBack);
         c->setTag(kFirstCardTag + i);
         c->setPosition(deal.places[static_cast<std::size_t>(i)]);
         c->setScale(cardScale);
@@ -166,11 +166,11 @@ void SceneGameMemory::pasangGambarWithParam(eng::Node* c) {
     }
     const eng::Size size = c->getContentSize();
     const eng::Vec2 centre{size.width / 2, size.height / 2};
-    auto face = GameArt::sprite(kCardFace);
+    auto face = ScreenArt::image(kCardFace);
     face->setPosition(centre);
     c->addChild(face);
     const int slot = c->getTag() - kFirstCardTag;
-    auto picture = GameArt::picture(pictureFiles[static_cast<std::size_t>(slotPicture[static_cast<std::size_t>(slot)])]);
+    auto picture = ScreenArt::picture(pictureFiles[static_cast<std::size_t>(slotPicture[static_cast<std::size_t>(slot)])]);
     picture->setPosition(centre);
     c->addChild(picture);
 }
@@ -179,7 +179,7 @@ void SceneGameMemory::hapusGambar1() { card(firstCard)->removeAllChildren(true);
 
 void SceneGameMemory::hapusGambar2() { card(secondCard)->removeAllChildren(true); }
 
-void SceneGameMemory::sKartu() { GameArt::sound("sfx/kartu_open"); }
+void SceneGameMemory::sKartu() { ScreenArt::sound("sfx/kartu_open"); }
 
 bool SceneGameMemory::onTouchBegan(const eng::Touch& touch) {
     if (!touchEnabled || openCount > 1) return true;
@@ -215,7 +215,7 @@ void SceneGameMemory::cekKartu() {
         touchEnabled = false;
         openCount = 0;
         cardState[first] = cardState[second] = 0;
-        GameArt::sound("sfx/kartu_back");
+        ScreenArt::sound("sfx/kartu_back");
         card(firstCard)->runAction(seq({call([this] { sKartu(); }), flip([this] { hapusGambar1(); })}));
         card(secondCard)->runAction(seq({flip([this] { hapusGambar2(); }), call([this] { bKartuFinish(); })}));
         return;
@@ -228,8 +228,8 @@ void SceneGameMemory::cekKartu() {
         return;
     }
     // The pair that completes a level scores nothing.
-    GameArt::sound("sfx/star");
-    GameArt::sound("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)));
+    ScreenArt::sound("sfx/star");
+    ScreenArt::sound("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)));
     ++level;
     if (level > kLastLevel) {
         unschedule("updateTimer");
@@ -251,13 +251,13 @@ bool SceneGameMemory::cekMenang() const {
 }
 
 void SceneGameMemory::sBenar() {
-    GameArt::sound("sfx/star");
+    ScreenArt::sound("sfx/star");
     score += 10;
     scoreLabel->setString(GameRules::scoreText(score));
 }
 
 void SceneGameMemory::sSalah() {
-    GameArt::sound("sfx/wrong");
+    ScreenArt::sound("sfx/wrong");
     score = std::max(score - 2, 0);
     scoreLabel->setString(GameRules::scoreText(score));
 }

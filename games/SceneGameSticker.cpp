@@ -7,7 +7,7 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/media/TextureCache.h"
 #include "engine/system/CRandom.h"
-#include "games/GameArt.h"
+#include "frame/ScreenArt.h"
 #include "games/GameRules.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
@@ -29,19 +29,19 @@ bool SceneGameSticker::init() {
     if (!Screen::init()) return false;
     for (int i = 0; i < kStickers; ++i) soundNames[static_cast<std::size_t>(i)] = kSounds[i];
 
-    background = GameArt::sprite("SceneGameSticker/BackgroundSticker.jpg");
+    background = ScreenArt::image("SceneGameSticker/BackgroundSticker.jpg");
     background->setPosition(512, 384);
     addChild(background, 0);
     for (int c = 0; c < kColumns; ++c) {
         auto& column = columns[static_cast<std::size_t>(c)];
-        column = GameArt::sprite("SceneGameSticker/KolomStiker.png");
+        column = ScreenArt::image("SceneGameSticker/KolomStiker.png");
         column->setPosition(kColumnPlaces[c]);
         addChild(column, 0);
     }
     stickerCount = kStickers;
     for (int i = 0; i < kStickers; ++i) {
         auto& target = targets[static_cast<std::size_t>(i)];
-        target = GameArt::sprite("SceneGameSticker/Stiker" + std::to_string(i + 1) + ".png");
+        target = ScreenArt::image("SceneGameSticker/Stiker" + std::to_string(i + 1) + ".png");
         target->setPosition(kTargetPlaces[i]);
         addChild(target, 0);
     }
@@ -49,7 +49,7 @@ bool SceneGameSticker::init() {
     helpButton =
         button("SceneGameSticker/ButtonHelp.png", [this](eng::Node* s) { defaultButtonCallback(s); });
     helpButton->setPosition(956, 707);
-    if (!makeHome({helpButton})) return false;
+    makeHome({helpButton});
     addChild(buttonMenu, 1);
 
     listenForTouches();
@@ -67,7 +67,7 @@ float SceneGameSticker::fittedScale(int i) const {
 
 void SceneGameSticker::playOpening() {
     if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/theme_play", true);
-    GameArt::sound("sfx/title_bermain_stiker");
+    ScreenArt::sound("sfx/title_bermain_stiker");
     dropCount = 0;
     dragging = false;
     dragOffset = {};
@@ -151,8 +151,8 @@ void SceneGameSticker::onTouchEnded(const eng::Touch& touch) {
     }
     if (matched >= 0) {
         const auto& target = targets[static_cast<std::size_t>(matched)];
-        GameArt::sound("sfx/star");
-        GameArt::sound(soundNames[static_cast<std::size_t>(matched)]);
+        ScreenArt::sound("sfx/star");
+        ScreenArt::sound(soundNames[static_cast<std::size_t>(matched)]);
         sticker->setVisible(false);
         sticker->setTag(kPlaced);
         target->stopAllActions();
@@ -175,7 +175,7 @@ void SceneGameSticker::onTouchCancelled(const eng::Touch& touch) {
 }
 
 void SceneGameSticker::slideBack(const eng::Sprite::Ptr& sticker) {
-    GameArt::sound("sfx/wrong");
+    ScreenArt::sound("sfx/wrong");
     auto slide = eng::act::moveTo(kSlide, columnPlace(startColumn));
     slide->setTag(kSlideTag);
     sticker->runAction(slide);
@@ -235,7 +235,7 @@ void SceneGameSticker::defaultButtonCallback(eng::Node* sender) {
         GameScreen::defaultButtonCallback(sender);
         return;
     }
-    GameArt::sound("sfx/photo");
+    ScreenArt::sound("sfx/photo");
     helpButton->runAction(bounce());
     for (const auto& target : targets) {
         if (target->getTag() == kPlaced) continue;

@@ -5,7 +5,7 @@
 
 #include "engine/core/actions/Actions.h"
 #include "engine/media/SpriteLoader.h"
-#include "games/GameArt.h"
+#include "frame/ScreenArt.h"
 #include "games/GameRules.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
@@ -24,23 +24,23 @@ bool SceneGameTepatCepat::init() {
     if (!Screen::init()) return false;
     optionPositions = {{{184, 479}, {512, 479}, {840, 479}}};
     fruitCount = static_cast<int>(std::size(kFruits));
-    if (!makeFrame("02:00")) return false;
+    makeFrame("02:00");
 
-    background = GameArt::sprite("SceneGameTepatCepat/Background.jpg");
+    background = ScreenArt::image("SceneGameTepatCepat/Background.jpg");
     background->setPosition(512, 384);
     addChild(background, 0);
     for (std::size_t k = 0; k < baskets.size(); ++k) {
-        baskets[k] = GameArt::sprite("SceneGameTepatCepat/Keranjang.jpg");
+        baskets[k] = ScreenArt::image("SceneGameTepatCepat/Keranjang.jpg");
         baskets[k]->setPosition(optionPositions[k]);
         addChild(baskets[k], 0);
     }
     for (std::size_t k = 0; k < optionSprites.size(); ++k) {
-        optionSprites[k] = GameArt::picture(kFruits[k].picture);
+        optionSprites[k] = ScreenArt::picture(kFruits[k].picture);
         optionSprites[k]->setPosition(optionPositions[k]);
         optionSprites[k]->setScale(0);
         addChild(optionSprites[k], 0);
     }
-    questionPanel = GameArt::sprite("SceneGameTepatCepat/PanelSoal.jpg");
+    questionPanel = ScreenArt::image("SceneGameTepatCepat/PanelSoal.jpg");
     questionPanel->setPosition(512, 240);
     addChild(questionPanel, 0);
     addChild(panelScore, 0);
@@ -48,7 +48,7 @@ bool SceneGameTepatCepat::init() {
     addChild(buttonMenu, 1);
     panelTimer->addChild(timerLabel, 0);
     panelScore->addChild(scoreLabel, 0);
-    questionLabel = GameArt::label("Yang Manakah .....", 30, {800, 96}, eng::TextHAlignment::Center);
+    questionLabel = ScreenArt::label("Yang Manakah .....", 30, {800, 96}, eng::TextHAlignment::Center);
     questionLabel->setPosition(512, 240);
     addChild(questionLabel, 0);
 
@@ -62,7 +62,7 @@ bool SceneGameTepatCepat::init() {
 
 void SceneGameTepatCepat::playOpening() {
     if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/theme_play", true);
-    GameArt::sound("sfx/title_bermain_tebak_buah");
+    ScreenArt::sound("sfx/title_bermain_tebak_buah");
     locked = true;
     points = 0;
     secondsLeft = kSeconds;
@@ -86,7 +86,7 @@ void SceneGameTepatCepat::generateSoal() {
     while (c == b || c == a) c = GlobalVar::getRandom(0, last);
     const int pick = GlobalVar::getRandom(0, 2);
     answer = pick == 0 ? a : pick == 1 ? b : c;
-    GameArt::sound("sfx/general_yang_manakah_gambar");
+    ScreenArt::sound("sfx/general_yang_manakah_gambar");
     scheduleOnce("sObject", [this](float dt) { sObject(dt); }, kNameDelay);
 
     const int fruits[3] = {a, b, c};
@@ -104,7 +104,7 @@ void SceneGameTepatCepat::generateSoal() {
 void SceneGameTepatCepat::sObject(float) {
     if (gameOver) return;
     locked = false;
-    GameArt::sound(kFruits[answer].sound);
+    ScreenArt::sound(kFruits[answer].sound);
 }
 
 bool SceneGameTepatCepat::onTouchBegan(const eng::Touch& touch) {
@@ -125,7 +125,7 @@ bool SceneGameTepatCepat::onTouchBegan(const eng::Touch& touch) {
 
 void SceneGameTepatCepat::showBenar(int k) {
     locked = true;
-    GameArt::sound("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)));
+    ScreenArt::sound("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)));
     using namespace eng::act;
     for (int i = 0; i < 3; ++i) {
         const auto& option = optionSprites[static_cast<std::size_t>(i)];
@@ -143,7 +143,7 @@ void SceneGameTepatCepat::showSalah(int k) {
     locked = true;
     using namespace eng::act;
     runAction(seq({delay(0.6), call([this] { unfreeze(); })}));
-    GameArt::sound("sfx/wrong");
+    ScreenArt::sound("sfx/wrong");
     for (int i = 0; i < 3; ++i) {
         const auto& option = optionSprites[static_cast<std::size_t>(i)];
         option->runAction(seq({scaleTo(0.2, i == k - 1 ? 1.2f : 0.0f), scaleTo(0.3, fit(i))}));
@@ -162,7 +162,7 @@ void SceneGameTepatCepat::unfreeze() {
 
 void SceneGameTepatCepat::updateTimer(float) {
     const int s = secondsLeft - 1;
-    if (s >= 0 && s <= 8) GameArt::sound("sfx/timetick");
+    if (s >= 0 && s <= 8) ScreenArt::sound("sfx/timetick");
     secondsLeft = s;
     if (s < 0) {
         secondsLeft = 0;

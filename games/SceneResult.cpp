@@ -4,7 +4,7 @@
 
 #include "bridge/OrviAds.h"
 #include "engine/core/actions/Actions.h"
-#include "games/GameArt.h"
+#include "frame/ScreenArt.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 
@@ -23,7 +23,7 @@ eng::Scene::Ptr SceneResult::scene() { return makeScene<SceneResult>(); }
 bool SceneResult::init() {
     if (!Screen::init()) return false;
     auto place = [this](const std::string& name, eng::Vec2 at) {
-        auto s = GameArt::sprite(name);
+        auto s = ScreenArt::image(name);
         s->setPosition(at);
         addChild(s, 0);
         return s;
@@ -44,7 +44,7 @@ bool SceneResult::init() {
         captions[i] = place("ResultsHasil" + std::to_string(i + 1) + ".png", kScorePlace);
         captions[i]->setScale(0);
     }
-    scoreLabel = GameArt::label(std::to_string(GlobalVar::resultsScore), 55, {120, 96}, eng::TextHAlignment::Center);
+    scoreLabel = ScreenArt::label(std::to_string(GlobalVar::resultsScore), 55, {120, 96}, eng::TextHAlignment::Center);
     scoreLabel->setPosition(kScorePlace);
     scoreLabel->setVisible(GlobalVar::resultsType != 0);
     addChild(scoreLabel, 0);
@@ -66,7 +66,7 @@ void SceneResult::playOpening() {
     menuButton->setScale(0);
 
     const int stars = GlobalVar::resultsStar;
-    if (stars > 0) GameArt::sound("sfx/applause");
+    if (stars > 0) ScreenArt::sound("sfx/applause");
     if (stars < 1 || stars > 5) {
         showFinal();
         return;
@@ -80,15 +80,15 @@ void SceneResult::playOpening() {
     }
 }
 
-void SceneResult::sStar() { GameArt::sound("sfx/star"); }
+void SceneResult::sStar() { ScreenArt::sound("sfx/star"); }
 
-void SceneResult::sStarAll() { GameArt::sound("sfx/starall"); }
+void SceneResult::sStarAll() { ScreenArt::sound("sfx/starall"); }
 
 void SceneResult::showFinal() {
     const int stars = GlobalVar::resultsStar;
     using namespace eng::act;
     if (stars >= 1 && stars <= 5) {
-        GameArt::sound("sfx/result" + std::to_string(stars));
+        ScreenArt::sound("sfx/result" + std::to_string(stars));
         if (GlobalVar::resultsType == 0) {
             captions[static_cast<std::size_t>(stars - 1)]->runAction(backOut(scaleTo(0.5, 0.7f)));
         }

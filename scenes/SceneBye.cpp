@@ -1,7 +1,7 @@
 #include "scenes/SceneBye.h"
 
 #include "engine/core/actions/Actions.h"
-#include "scenes/SceneArt.h"
+#include "frame/ScreenArt.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 
@@ -9,12 +9,12 @@ eng::Scene::Ptr SceneBye::scene() { return makeScene<SceneBye>(); }
 
 bool SceneBye::init() {
     if (!Screen::init()) return false;
-    background = SceneArt::image("BackgroundNotif.jpg");
+    background = ScreenArt::image("BackgroundNotif.jpg");
     background->setPosition(512, 384);
     addChild(background, 0);
     listenForTouches();
     listenForKeys();
-    mascot = SceneArt::image("SplashLumo.png");
+    mascot = ScreenArt::image("SplashLumo.png");
     mascot->setPosition(512, 384);
     mascot->setScale(0);
     addChild(mascot, 0);

@@ -7,11 +7,10 @@
 #include "engine/core/ParticleExplosion.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/media/TextureCache.h"
-#include "scenes/SceneArt.h"
+#include "frame/ScreenArt.h"
 #include "services/CustomVar.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
-#include "services/OrviRes.h"
 
 namespace {
 
@@ -41,8 +40,8 @@ bool SceneMenu::init() {
     btnAktif = 1;
     leaveTarget = 0;
 
-    moreButton = SceneArt::plain("internal/MoreApps/ButtonMoreStories.png");
-    moreIcon = SceneArt::plain("internal/MoreApps/IconMore1.png");
+    moreButton = ScreenArt::picture("internal/MoreApps/ButtonMoreStories.png");
+    moreIcon = ScreenArt::picture("internal/MoreApps/IconMore1.png");
     moreIcon->setPosition(70, 85);
     moreButton->setPosition(70, 80);
     moreButton->setScale(0);
@@ -76,14 +75,14 @@ bool SceneMenu::init() {
 
 void SceneMenu::buildMainScreen() {
     using namespace eng::act;
-    background = SceneArt::image("BackgroundMenu.jpg");
-    charaA = SceneArt::image("CharaA.png");
-    charaB = SceneArt::image("CharaB.png");
-    title = SceneArt::image("Title.png");
-    gamesButton = SceneArt::image("ButtonBermain.png");
-    storyButton = SceneArt::image("ButtonCerita.png");
-    logo = SceneArt::image("LogoLumo.png");
-    parentsButton = SceneArt::image("ButtonKhususOrangTua.png");
+    background = ScreenArt::image("BackgroundMenu.jpg");
+    charaA = ScreenArt::image("CharaA.png");
+    charaB = ScreenArt::image("CharaB.png");
+    title = ScreenArt::image("Title.png");
+    gamesButton = ScreenArt::image("ButtonBermain.png");
+    storyButton = ScreenArt::image("ButtonCerita.png");
+    logo = ScreenArt::image("LogoLumo.png");
+    parentsButton = ScreenArt::image("ButtonKhususOrangTua.png");
     background->setPosition(512, 384);
     charaA->setPosition(180, 223);
     charaB->setPosition(855, 163);
@@ -93,9 +92,8 @@ void SceneMenu::buildMainScreen() {
     logo->setPosition(80, 725);
     parentsButton->setPosition(885, 825);
 
-    auto on = OrviRes::createButton("ButtonMusicOn.png", 0, 0);
-    auto off = OrviRes::createButton("ButtonMusicOff.png", 0, 0);
-    musicToggle = eng::MenuItemToggle::create({on, off}, [this](eng::Node* sender) { ButtonMusikCallback(sender); });
+    musicToggle = toggle("ButtonMusicOn.png", "ButtonMusicOff.png",
+                         [this](eng::Node* sender) { ButtonMusikCallback(sender); });
     musicToggle->setPosition(725, 725);
     if (!OrviAudio::isMusicEnabled()) musicToggle->setSelectedIndex(1);
     musicToggle->setEnabled(true);

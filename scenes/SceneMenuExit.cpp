@@ -1,6 +1,6 @@
 // The menu's exit dialog: rating, exit and close.
 #include "engine/core/actions/Actions.h"
-#include "scenes/SceneArt.h"
+#include "frame/ScreenArt.h"
 #include "scenes/SceneMenu.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
@@ -17,14 +17,14 @@ constexpr float kFromRest = 1000;
 
 void SceneMenu::buildExitDialog() {
     using namespace eng::act;
-    exitPanel = SceneArt::image("BackgroundNotif.jpg");
+    exitPanel = ScreenArt::image("BackgroundNotif.jpg");
     exitPanel->setPosition(waitingPlace());
-    dialogFrame = SceneArt::image("PanelDialog.png");
-    settingStrip = SceneArt::image("PanelButtonSetting.png");
-    reviewText = SceneArt::image("TeksReview.png");
-    exitClose = SceneArt::image("ButtonClose.png");
-    reviewButton = SceneArt::image("ButtonReview.png");
-    exitButton = SceneArt::image("ButtonKeluar.png");
+    dialogFrame = ScreenArt::image("PanelDialog.png");
+    settingStrip = ScreenArt::image("PanelButtonSetting.png");
+    reviewText = ScreenArt::image("TeksReview.png");
+    exitClose = ScreenArt::image("ButtonClose.png");
+    reviewButton = ScreenArt::image("ButtonReview.png");
+    exitButton = ScreenArt::image("ButtonKeluar.png");
     dialogFrame->setPosition(512, 370);
     settingStrip->setPosition(kStripOut);
     settingStrip->setScale(0.85f);
@@ -35,7 +35,7 @@ void SceneMenu::buildExitDialog() {
     exitButton->setPosition(125, 715);
     exitButton->setScale(0);
 
-    auto badge = SceneArt::plain("internal/MoreApps/AddColor.png");
+    auto badge = ScreenArt::picture("internal/MoreApps/AddColor.png");
     badge->setScale(0.5f);
     const eng::Size size = reviewButton->getContentSize();
     GlobalVar::addChildFromParent(badge, reviewButton, size.width / 2 - 15, size.height / 2 - 10);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/actions/Actions.h"
-#include "scenes/SceneArt.h"
+#include "frame/ScreenArt.h"
 #include "scenes/SceneMenu.h"
 #include "services/CustomVar.h"
 #include "services/GlobalVar.h"
@@ -30,15 +30,15 @@ eng::Vec2 SceneMenu::previewPlace(int k) {
 }
 
 void SceneMenu::buildStoryPanel() {
-    storyPanel = SceneArt::image("BackgroundNotif.jpg");
+    storyPanel = ScreenArt::image("BackgroundNotif.jpg");
     storyPanel->setPosition(waitingPlace());
-    storyFrame = SceneArt::image("PanelPilihHalaman.png");
-    storyTitle = SceneArt::image("TitlePilihHalaman.png");
-    storyClose = SceneArt::image("ButtonClose.png");
-    glowA = SceneArt::image("GlowPreviewScene.png");
-    glowB = SceneArt::image("GlowPreviewScene.png");
-    autoButton = SceneArt::image("ButtonOtomatis.png");
-    selfButton = SceneArt::image("ButtonBacaSendiri.png");
+    storyFrame = ScreenArt::image("PanelPilihHalaman.png");
+    storyTitle = ScreenArt::image("TitlePilihHalaman.png");
+    storyClose = ScreenArt::image("ButtonClose.png");
+    glowA = ScreenArt::image("GlowPreviewScene.png");
+    glowB = ScreenArt::image("GlowPreviewScene.png");
+    autoButton = ScreenArt::image("ButtonOtomatis.png");
+    selfButton = ScreenArt::image("ButtonBacaSendiri.png");
     storyFrame->setPosition(512, 384);
     storyTitle->setPosition(512, 705);
     storyTitle->setScaleX(0);
@@ -55,7 +55,7 @@ void SceneMenu::buildStoryPanel() {
         char name[32];
         std::snprintf(name, sizeof name, "PreviewScene%d.png", k + 1);
         auto& preview = previews[static_cast<std::size_t>(k)];
-        preview = SceneArt::image(name);
+        preview = ScreenArt::image(name);
         preview->setPosition(previewPlace(k));
         preview->setScale(0.9f);
         storyPanel->addChild(preview);
@@ -63,11 +63,11 @@ void SceneMenu::buildStoryPanel() {
 }
 
 void SceneMenu::buildGamesPanel() {
-    gamesPanel = SceneArt::image("BackgroundNotif.jpg");
+    gamesPanel = ScreenArt::image("BackgroundNotif.jpg");
     gamesPanel->setPosition(waitingPlace());
-    gamesFrame = SceneArt::image("PanelPilihHalaman.png");
-    gamesTitle = SceneArt::image("TitlePilihPermainan.png");
-    gamesClose = SceneArt::image("ButtonClose.png");
+    gamesFrame = ScreenArt::image("PanelPilihHalaman.png");
+    gamesTitle = ScreenArt::image("TitlePilihPermainan.png");
+    gamesClose = ScreenArt::image("ButtonClose.png");
     gamesFrame->setPosition(512, 384);
     gamesTitle->setPosition(512, 705);
     GlobalVar::setAnchor(gamesTitle, {0.1f, 0.1f});
@@ -79,7 +79,7 @@ void SceneMenu::buildGamesPanel() {
     for (std::size_t i = 0; i < gameButtons.size(); ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "ButtonPermainan%d.png", static_cast<int>(i) + 1);
-        gameButtons[i] = SceneArt::image(name);
+        gameButtons[i] = ScreenArt::image(name);
         gameButtons[i]->setPosition(128.0f + 256.0f * static_cast<float>(i), 384);
         gamesPanel->addChild(gameButtons[i], 6);
     }

@@ -10,7 +10,7 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/system/MessageBox.h"
 #include "engine/system/UrlOpener.h"
-#include "scenes/SceneArt.h"
+#include "frame/ScreenArt.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ bool SceneMore::init() {
     if (const char* page = GlobalVar::moreAppsPage(GlobalVar::language)) pageAddress = page;
 
     using namespace eng::act;
-    loader = SceneArt::plain(kLoader);
+    loader = ScreenArt::picture(kLoader);
     loader->setPosition(centre);
     loader->setColor({255, 102, 0});
     loader->setScale(0.75f);

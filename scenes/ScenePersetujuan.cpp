@@ -4,7 +4,7 @@
 
 #include "engine/core/actions/Actions.h"
 #include "engine/media/TextureCache.h"
-#include "scenes/SceneArt.h"
+#include "frame/ScreenArt.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 
@@ -54,14 +54,14 @@ bool ScenePersetujuan::init() {
     // The third word may repeat either of the others; the first two differ.
     while (question[0] == question[1]) question[0] = GlobalVar::getRandom(1, 5);
 
-    background = SceneArt::image("BackgroundNotif.jpg");
+    background = ScreenArt::image("BackgroundNotif.jpg");
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i] = eng::Sprite::createEmpty();
-        words[i] = SceneArt::image(numbered("PersetujuanTeks%d.png", question[i]).c_str());
+        words[i] = ScreenArt::image(numbered("PersetujuanTeks%d.png", question[i]).c_str());
     }
-    picturePanel = SceneArt::image("PersetujuanPanelGambar.png");
-    title = SceneArt::image("PersetujuanTitle.png");
-    dialogPanel = SceneArt::image("PanelDialog.png");
+    picturePanel = ScreenArt::image("PersetujuanPanelGambar.png");
+    title = ScreenArt::image("PersetujuanTitle.png");
+    dialogPanel = ScreenArt::image("PanelDialog.png");
 
     auto place = [this](const eng::Sprite::Ptr& node, eng::Vec2 at) {
         node->setPosition(at);
@@ -77,9 +77,9 @@ bool ScenePersetujuan::init() {
         words[i]->setScale(0);
     }
 
-    closeButton = SceneArt::image("ButtonClose.png");
-    undoButton = SceneArt::image("PersetujuanButtonUndo.png");
-    openButton = SceneArt::image("PersetujuanButtonBuka.png");
+    closeButton = ScreenArt::image("ButtonClose.png");
+    undoButton = ScreenArt::image("PersetujuanButtonUndo.png");
+    openButton = ScreenArt::image("PersetujuanButtonBuka.png");
     place(closeButton, {970, 714});
     place(undoButton, {870, 405});
     undoButton->setVisible(false);
@@ -88,7 +88,7 @@ bool ScenePersetujuan::init() {
     openButton->setScale(0);
     openButton->setVisible(false);
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        choices[i] = SceneArt::image(numbered("PersetujuanPilihan%d.png", static_cast<int>(i) + 1).c_str());
+        choices[i] = ScreenArt::image(numbered("PersetujuanPilihan%d.png", static_cast<int>(i) + 1).c_str());
         place(choices[i], kChoicePlaces[i]);
     }
 

@@ -1,10 +1,9 @@
 #include "scenes/SceneSetting.h"
 
 #include "engine/core/actions/Actions.h"
-#include "scenes/SceneArt.h"
+#include "frame/ScreenArt.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
-#include "services/OrviRes.h"
 
 namespace {
 
@@ -16,21 +15,17 @@ constexpr double kDropDelays[] = {0.3, 0.45, 0.6, 0.75};
 eng::Scene::Ptr SceneSetting::scene() { return makeScene<SceneSetting>(); }
 
 eng::MenuItemSprite::Ptr SceneSetting::makeButton(const char* name, Handler handler) {
-    auto callback = [this, handler](eng::Node* sender) { (this->*handler)(sender); };
-    if (auto button = OrviRes::createButton(name, callback, 0, false)) return button;
-    // The missing picture was logged; the panel stays whole without it.
-    return eng::MenuItemSprite::create(eng::Sprite::createEmpty(), eng::Sprite::createEmpty(),
-                                       eng::Sprite::createEmpty(), callback);
+    return button(name, [this, handler](eng::Node* sender) { (this->*handler)(sender); });
 }
 
 bool SceneSetting::init() {
     if (!Screen::init()) return false;
     locked = false;
 
-    background = SceneArt::image("BackgroundNotif.jpg");
-    dialogPanel = SceneArt::image("PanelDialog.png");
-    stickerPanel = SceneArt::image("SettingDapatkanSticker.png");
-    buttonBar = SceneArt::image("PanelButtonSetting.png");
+    background = ScreenArt::image("BackgroundNotif.jpg");
+    dialogPanel = ScreenArt::image("PanelDialog.png");
+    stickerPanel = ScreenArt::image("SettingDapatkanSticker.png");
+    buttonBar = ScreenArt::image("PanelButtonSetting.png");
     background->setPosition({512, 384});
     dialogPanel->setPosition({512, 380});
     stickerPanel->setPosition({302, 375});
@@ -57,19 +52,19 @@ bool SceneSetting::init() {
     stickerButton->setOpacity(0);
 
     // Its top edge 5 points below the sticker panel's bottom edge.
-    auto advert = SceneArt::plain(kAdvert);
+    auto advert = ScreenArt::picture(kAdvert);
     const float panelHeight = stickerPanel->getContentSize().height * stickerPanel->getScaleY();
     advert->setPosition({302, 375 - panelHeight / 2 - advert->getContentSize().height / 2 - 5});
     addChild(advert, 0);
 
     {
-        auto badge = SceneArt::plain(kBadge);
+        auto badge = ScreenArt::picture(kBadge);
         badge->setScale(0.5f);
         const eng::Size s = stickerButton->getContentSize();
         GlobalVar::addChildFromParent(badge, stickerButton, s.width / 2 - 10, s.height / 2 - 10);
     }
     for (const auto& button : {rateButton, moreButton, mailButton, facebookButton}) {
-        auto badge = SceneArt::plain(kBadge);
+        auto badge = ScreenArt::picture(kBadge);
         badge->setScale(0.5f);
         const eng::Size s = button->getContentSize();
         GlobalVar::addChildNodeToButton(badge, button, false, 10 - s.width / 2, s.height / 2 - 10);

@@ -4,7 +4,7 @@
 #include "engine/core/ParticleFlower.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/media/TextureCache.h"
-#include "scenes/SceneArt.h"
+#include "frame/ScreenArt.h"
 #include "services/OrviAudio.h"
 
 namespace {
@@ -26,17 +26,17 @@ bool SceneSplash::init() {
     starTexture = eng::TextureCache::getInstance().addImage(kStarImage);
     for (const char* s : {kMakerSound, kMascotSound, kStarSound}) OrviAudio::preloadEffect(s, false);
 
-    makerPicture = SceneArt::image("SplashOrviKarya.jpg");
-    background = SceneArt::image("SplashBackground.jpg");
-    logo = SceneArt::image("LogoOrvi.png");
-    title = SceneArt::image("SplashTitle.png");
-    mascot = SceneArt::image("SplashLumo.png");
-    bar = SceneArt::image("SplashBar.png");
-    progressBar = eng::ProgressTimer::create(SceneArt::image("SplashBarFull.png"));
+    makerPicture = ScreenArt::image("SplashOrviKarya.jpg");
+    background = ScreenArt::image("SplashBackground.jpg");
+    logo = ScreenArt::image("LogoOrvi.png");
+    title = ScreenArt::image("SplashTitle.png");
+    mascot = ScreenArt::image("SplashLumo.png");
+    bar = ScreenArt::image("SplashBar.png");
+    progressBar = eng::ProgressTimer::create(ScreenArt::image("SplashBarFull.png"));
     progressBar->setMidpoint({0, 0});
     progressBar->setBarChangeRate({1, 0});
     progressBar->setPercentage(0);
-    star = SceneArt::image("SplashStar.png");
+    star = ScreenArt::image("SplashStar.png");
 
     background->setPosition(512, 384);
     logo->setPosition(968, 722);

@@ -3,7 +3,7 @@
 #include "bridge/OrviAds.h"
 #include "engine/core/actions/Actions.h"
 #include "engine/media/Label.h"
-#include "scenes/SceneArt.h"
+#include "frame/ScreenArt.h"
 #include "services/CustomVar.h"
 #include "services/OrviAudio.h"
 
@@ -32,10 +32,10 @@ bool SceneTamat::init() {
     using namespace eng::act;
     ceriReady = nenekReady = true;
 
-    background = SceneArt::image("BackgroundNotif.jpg");
-    panel = SceneArt::image("PanelTamat.png");
-    title = SceneArt::image("Tamat.png");
-    closeButton = SceneArt::image("ButtonClose.png");
+    background = ScreenArt::image("BackgroundNotif.jpg");
+    panel = ScreenArt::image("PanelTamat.png");
+    title = ScreenArt::image("Tamat.png");
+    closeButton = ScreenArt::image("ButtonClose.png");
     closeButton->setPosition(970, 714);
     background->setPosition(512, 384);
     panel->setPosition(512, 384);
@@ -43,15 +43,15 @@ bool SceneTamat::init() {
     background->addChild(panel);
     background->addChild(title);
 
-    const auto ceriA = SceneArt::frame(kCeriSheet, kCeriA);
-    const auto ceriB = SceneArt::frame(kCeriSheet, kCeriB);
+    const auto ceriA = ScreenArt::frame(kCeriSheet, kCeriA);
+    const auto ceriB = ScreenArt::frame(kCeriSheet, kCeriB);
     ceri = eng::Sprite::createWithSpriteFrame(ceriA);
     ceri->setPosition(130, 200);
     ceri->runAction(forever(spawn({frames({ceriA, ceriA, ceriA, ceriA, ceriA, ceriB}, kFrameTime),
                                    seq({moveBy(0.4, {0, 30}), bounceOut(moveBy(0.4, {0, -30})), delay(0.2)})})));
 
-    const auto nenekA = SceneArt::frame(kNenekSheet, kNenekA);
-    const auto nenekB = SceneArt::frame(kNenekSheet, kNenekB);
+    const auto nenekA = ScreenArt::frame(kNenekSheet, kNenekA);
+    const auto nenekB = ScreenArt::frame(kNenekSheet, kNenekB);
     nenek = eng::Sprite::createWithSpriteFrame(nenekA);
     nenek->setPosition(866, 143);
     nenek->setAnchorPoint({0.5f, 0.2f});
