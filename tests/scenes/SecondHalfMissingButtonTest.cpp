@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <functional>
 
 #include "SceneTest.h"
@@ -8,35 +7,14 @@
 #include "games/SceneGameTepatCepat.h"
 #include "scenes/SceneMenu.h"
 #include "scenes/SceneSetting.h"
+#include "story/MissingImageTest.h"
 
 namespace kaltest {
 namespace {
 
 // Scenes of the second half over a copy of the generated tree with one
 // button image taken out.
-class SecondHalfMissingButtonTest : public SceneTest {
-protected:
-    void TearDown() override {
-        std::filesystem::remove_all(tree_);
-        SceneTest::TearDown();
-    }
-    void useTreeWithout(const char* image) {
-        std::filesystem::remove_all(tree_);
-        std::filesystem::copy(std::filesystem::absolute("placeholder-resources"), tree_,
-                              std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(std::filesystem::remove(tree_ / "gfx" / image));
-        eng::TextureCache::getInstance().removeAll();
-        eng::FileUtils::getInstance().setResourceRoot(tree_.string());
-    }
-    int standInLines() const {
-        int n = 0;
-        for (const auto& l : logLines) n += l.find("stand-in") != std::string::npos;
-        return n;
-    }
-
-    std::filesystem::path tree_ = std::filesystem::temp_directory_path() /
-                                  ("kal-second-half-button-" + std::to_string(::getpid()));
-};
+class SecondHalfMissingButtonTest : public MissingImageTest<SceneTest> {};
 
 template <typename S>
 eng::Node::Ptr homeOf(eng::Node* layer) {

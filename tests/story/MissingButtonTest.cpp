@@ -1,35 +1,12 @@
-#include <filesystem>
-
 #include "StoryTest.h"
+#include "MissingImageTest.h"
 #include "engine/core/EventListener.h"
 
 namespace kaltest {
 namespace {
 
 // Page one over a copy of the generated tree with one frame image taken out.
-class MissingButtonTest : public StoryTest {
-protected:
-    void TearDown() override {
-        std::filesystem::remove_all(tree_);
-        StoryTest::TearDown();
-    }
-    void useTreeWithout(const char* image) {
-        std::filesystem::remove_all(tree_);
-        std::filesystem::copy(std::filesystem::absolute("placeholder-resources"), tree_,
-                              std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(std::filesystem::remove(tree_ / "gfx" / image));
-        eng::TextureCache::getInstance().removeAll();
-        eng::FileUtils::getInstance().setResourceRoot(tree_.string());
-    }
-    int standInLines() const {
-        int n = 0;
-        for (const auto& l : logLines) n += l.find("stand-in") != std::string::npos;
-        return n;
-    }
-
-    std::filesystem::path tree_ = std::filesystem::temp_directory_path() /
-                                  ("kal-missing-button-" + std::to_string(::getpid()));
-};
+class MissingButtonTest : public MissingImageTest<StoryTest> {};
 
 // Every button and switch is pressed; the voice and text switches still go
 // through both their states, and the back key still leaves.
