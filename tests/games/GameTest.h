@@ -3,48 +3,30 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneCatalogue.h"
-#include "bridge/HostClasses.h"
-#include "bridge/OrviAds.h"
-#include "engine/core/EventListener.h"
-#include "engine/host/HostRuntime.h"
-#include "engine/host/RecordingHost.h"
 #include "engine/system/CRandom.h"
 #include "engine/system/Random.h"
-#include "services/GlobalVar.h"
-#include "story/StoryTest.h"
+#include "support/HostedSceneTest.h"
 
 namespace kaltest {
 
-// A game or the results screen on the manual clock over the generated tree:
-// the story fixture's sounds, touches and scene changes, plus a recording
-// host for analytics and ads, stand-ins for every scene a game leads to, a
-// fresh hand-over and fixed random numbers.
-class GameTest : public StoryTest {
+// A game or the results screen: the hosted-scene fixture with the ad host's
+// interstitial calls, stand-ins for every scene a game leads to and fixed
+// random numbers.
+class GameTest : public HostedSceneTest {
 protected:
     void SetUp() override {
-        StoryTest::SetUp();
-        host = eng::RecordingHost::install();
-        host->add(HostClass::kFirebase, "logScreen", "(Ljava/lang/String;)V");
+        HostedSceneTest::SetUp();
         host->add(HostClass::kAdMobInterstitial, "isInterstitialReady", "()Z",
                   eng::RecordingHost::returnsBoolean(false));
         host->add(HostClass::kKidozInterstitial, "showInterstitialAds", "(Z)V");
-        OrviAds::resetForTests();
-        GlobalVar::resetForTests();
         eng::CRandom::reset();
         eng::Random::seed(7);
-        SceneCatalogue::reset();
-        for (const char* name : kStandIns) {
-            SceneCatalogue::link(name) = [name] { return StandIn::scene(name); };
-        }
+        standInFor({"SceneMenu", "SceneGameTepatCepat", "SceneGameSticker", "SceneGameMemory",
+                    "SceneGameDressUpSingle", "SceneResult"});
     }
     void TearDown() override {
-        SceneCatalogue::reset();
-        GlobalVar::resetForTests();
-        OrviAds::resetForTests();
         eng::CRandom::reset();
-        eng::HostRuntime::instance().useDesktopHost();
-        StoryTest::TearDown();
+        HostedSceneTest::TearDown();
     }
 
     // A fresh engine between the rows of a table, still recording scene changes.
@@ -96,9 +78,6 @@ protected:
         return out;
     }
 
-    static constexpr const char* kStandIns[] = {"SceneMenu", "SceneGameTepatCepat", "SceneGameSticker",
-                                                "SceneGameMemory", "SceneGameDressUpSingle", "SceneResult"};
-    std::shared_ptr<eng::RecordingHost> host;
 };
 
 }  // namespace kaltest

@@ -4,48 +4,28 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneCatalogue.h"
-#include "bridge/HostClasses.h"
-#include "bridge/OrviAds.h"
-#include "engine/core/EventListener.h"
-#include "engine/host/HostRuntime.h"
-#include "engine/host/RecordingHost.h"
 #include "engine/system/RecordingMessageBox.h"
 #include "engine/system/RecordingUrlOpener.h"
-#include "services/GlobalVar.h"
-#include "story/StoryTest.h"
+#include "support/HostedSceneTest.h"
 
 namespace kaltest {
 
-// The grown-ups' scenes on the manual clock over the generated tree: the
-// story fixture's sounds, touches and scene changes, a recording host for
-// analytics, ads and the host's pages, a recording opener and message box,
-// fresh shared state and stand-ins for the scenes they lead to.
-class GrownUpsTest : public StoryTest {
+// The grown-ups' scenes: the hosted-scene fixture with the host's pages, a
+// recording opener and message box, and stand-ins for the scenes they lead to.
+class GrownUpsTest : public HostedSceneTest {
 protected:
     void SetUp() override {
-        StoryTest::SetUp();
-        host = eng::RecordingHost::install();
-        host->add(HostClass::kFirebase, "logScreen", "(Ljava/lang/String;)V");
+        HostedSceneTest::SetUp();
         for (const char* method : {"showRate", "showMore", "showMail"}) host->add(HostClass::kFenwa, method, "()V");
         opener = &eng::RecordingUrlOpener::install();
         box = &eng::RecordingMessageBox::install();
-        OrviAds::resetForTests();
-        GlobalVar::resetForTests();
         OrviAudio::setMusicEnabled(true);
-        SceneCatalogue::reset();
-        for (const char* name : kStandIns) {
-            SceneCatalogue::link(name) = [name] { return StandIn::scene(name); };
-        }
+        standInFor({"SceneMenu", "SceneSetting", "SceneMore"});
     }
     void TearDown() override {
-        SceneCatalogue::reset();
-        GlobalVar::resetForTests();
-        OrviAds::resetForTests();
         eng::UrlOpener::install(nullptr);
         eng::MessageBox::install(nullptr);
-        eng::HostRuntime::instance().useDesktopHost();
-        StoryTest::TearDown();
+        HostedSceneTest::TearDown();
     }
 
     // Makes and runs a scene; times count from here.
@@ -99,9 +79,6 @@ protected:
         return out;
     }
 
-    static constexpr const char* kStandIns[] = {"SceneMenu", "SceneSetting", "SceneMore"};
-
-    std::shared_ptr<eng::RecordingHost> host;
     eng::RecordingUrlOpener* opener = nullptr;
     eng::RecordingMessageBox* box = nullptr;
 };
