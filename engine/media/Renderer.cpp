@@ -185,7 +185,9 @@ void Renderer::drawFrame() {
     flush();
     lastDrawCalls_ = drawCalls_;
     // Images decoded ahead go to the GPU a few a frame, after the frame's own
-    // drawing, so the frame that first shows them only draws.
+    // drawing, so the frame that first shows them only draws. A transition's
+    // frames draw two scenes and have no time to spare: they wait.
+    if (director.isInTransition()) return;
     for (const TexturePtr& texture : ImagePrefetcher::shared().takeDecoded(kUploadsPerFrame)) textureName(*texture);
 }
 

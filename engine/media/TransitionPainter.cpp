@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -22,7 +24,238 @@ constexpr float kTiltDegrees = 15.0f;
 std::uint8_t toByte(float f) {
     return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
+
+// The vertex of mesh column i, row j.
+std::size_t corner(int i, int j) {
+    return static_cast<std::size_t>(j * (kMeshCols + 1) + i);
+}
+
+// The bounds (0..1 of the page) of the mesh cells `pick(i, j)` takes; empty for none.
+template <class Pick>
+Rect cellBounds(Pick pick) {
+    int i0 = kMeshCols, j0 = kMeshRows, i1 = 0, j1 = 0;
+    for (int j = 0; j < kMeshRows; ++j) {
+        for (int i = 0; i < kMeshCols; ++i) {
+            if (!pick(i, j)) continue;
+            i0 = std::min(i0, i), j0 = std::min(j0, j), i1 = std::max(i1, i + 1), j1 = std::max(j1, j + 1);
+        }
+    }
+    if (i1 <= i0) return {};
+    return {static_cast<float>(i0) / kMeshCols, static_cast<float>(j0) / kMeshRows,
+            static_cast<float>(i1 - i0) / kMeshCols, static_cast<float>(j1 - j0) / kMeshRows};
+}
+
+bool liftedCell(const std::vector<bool>& lifted, int i, int j) {
+    return lifted[corner(i, j)] || lifted[corner(i + 1, j)] || lifted[corner(i, j + 1)] ||
+           lifted[corner(i + 1, j + 1)];
+}
+
+// Where a point of the mesh lands, in pixels of a viewport of `width` x `height`.
+Vec2 landing(const Mat4& projection, int width, int height, float x, float y, float z) {
+    const auto& m = projection.m;
+    const float w = m[3] * x + m[7] * y + m[11] * z + m[15];
+    const float nx = (m[0] * x + m[4] * y + m[8] * z + m[12]) / w;
+    const float ny = (m[1] * x + m[5] * y + m[9] * z + m[13]) / w;
+    return {(nx + 1) / 2 * width, (ny + 1) / 2 * height};
+}
+
+// The pixel bounds that the part [fu0, fu1] x [fv0, fv1] (shares of the
+// cell) of cell (i, j) lands on. Each of the cell's two triangles maps the
+// page affinely and the projection keeps straight lines, so the corners of
+// the part and where the dividing diagonal crosses it bound it.
+Rect partLanding(const std::vector<Renderer::Vertex>& vertices, const Mat4& projection, int width, int height,
+                 int i, int j, Rect part) {
+    const Renderer::Vertex &a = vertices[corner(i, j)], &b = vertices[corner(i + 1, j)];
+    const Renderer::Vertex &c = vertices[corner(i, j + 1)], &d = vertices[corner(i + 1, j + 1)];
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    const auto take = [&](float fu, float fv) {
+        // Below the diagonal a-d lies the triangle a-b-d, above it a-d-c.
+        const bool low = fu >= fv;
+        const auto mix = [&](float Renderer::Vertex::*k) {
+            return low ? a.*k + fu * (b.*k - a.*k) + fv * (d.*k - b.*k)
+                       : a.*k + fu * (d.*k - c.*k) + fv * (c.*k - a.*k);
+        };
+        const Vec2 at = landing(projection, width, height, mix(&Renderer::Vertex::x),
+                                mix(&Renderer::Vertex::y), mix(&Renderer::Vertex::z));
+        x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+    };
+    const float u0 = part.x, v0 = part.y, u1 = part.x + part.w, v1 = part.y + part.h;
+    take(u0, v0), take(u1, v0), take(u0, v1), take(u1, v1);
+    const float t0 = std::max(u0, v0), t1 = std::min(u1, v1);
+    if (t0 <= t1) take(t0, t0), take(t1, t1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The bounds of the pixels a cell lands on, and `margin` more each way.
+Rect cellLanding(const std::vector<Vec2>& at, int i, int j, float margin) {
+    float x0 = at[corner(i, j)].x, y0 = at[corner(i, j)].y, x1 = x0, y1 = y0;
+    for (const std::size_t k : {corner(i + 1, j), corner(i, j + 1), corner(i + 1, j + 1)}) {
+        x0 = std::min(x0, at[k].x), y0 = std::min(y0, at[k].y);
+        x1 = std::max(x1, at[k].x), y1 = std::max(y1, at[k].y);
+    }
+    return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
+}
+
+// Cells that land in the view: the only ones that read the curled page's picture.
+Rect sampledCells(const std::vector<Vec2>& at, int width, int height) {
+    const Rect view{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    return cellBounds([&](int i, int j) { return cellLanding(at, i, j, 0).intersects(view); });
+}
+
+// Finds the first piece a tree draws, drawing nothing. When that is an
+// opaque upright picture, the tree's offscreen picture is opaque wherever
+// it lies: every blend mode after it keeps alpha at one.
+class FirstPiece final : public Canvas {
+public:
+    // Design points; empty when the first piece is no such picture.
+    Rect opaqueArea(const Node& root) {
+        Transform parent;
+        if (Node* p = root.getParent()) parent = p->nodeToWorldTransform();
+        visit(root, parent);
+        return area_;
+    }
+
+    void drawQuad(const Transform& transform, Rect quad, Texture* texture, TexCoords, Color4B color,
+                  BlendMode blend) override {
+        if (found_ || color.a == 0 || quad.empty()) return;
+        found_ = true;
+        const bool opaque = (!texture || texture->isOpaque()) && color.a == 255 && blend == BlendMode::Normal;
+        if (!opaque || transform.b != 0 || transform.c != 0) return;
+        const Vec2 p = transform.apply({quad.x, quad.y}),
+                   q = transform.apply({quad.x + quad.w, quad.y + quad.h});
+        area_ = {std::min(p.x, q.x), std::min(p.y, q.y), std::abs(q.x - p.x), std::abs(q.y - p.y)};
+    }
+    void drawMesh(const Transform&, std::span<const MeshVertex>, std::span<const std::uint16_t>, Texture*,
+                  Color4B) override {
+        found_ = true;
+    }
+
+private:
+    // In the renderer's order, until something is drawn.
+    void visit(const Node& node, const Transform& parent) {
+        if (!node.isVisible()) return;
+        const Transform world = parent.concat(node.nodeToParentTransform());
+        const auto kids = node.sortedChildren();
+        auto it = kids.begin();
+        for (; !found_ && it != kids.end() && (*it)->getLocalZOrder() < 0; ++it) visit(**it, world);
+        if (!found_) node.draw(*this, world);
+        for (; !found_ && it != kids.end(); ++it) visit(**it, world);
+    }
+
+    bool found_ = false;
+    Rect area_;
+};
+
+// A run of the viewport's pixel rows [row, row + rows) and in them the columns [from, to).
+struct Band {
+    int row, rows, from, to;
+    long area() const { return static_cast<long>(rows) * (to - from); }
+};
+
+// Joins neighbouring bands, the pair that adds the fewest pixels first,
+// until `most` are left: each band sends the whole page out once more.
+void joinBands(std::vector<Band>& bands, std::size_t most) {
+    while (bands.size() > most) {
+        std::size_t best = 0;
+        long added = 0;
+        Band joined{};
+        for (std::size_t k = 0; k + 1 < bands.size(); ++k) {
+            const Band& a = bands[k];
+            const Band& b = bands[k + 1];
+            const Band j{a.row, b.row + b.rows - a.row, std::min(a.from, b.from), std::max(a.to, b.to)};
+            if (k == 0 || j.area() - a.area() - b.area() < added) {
+                best = k, added = j.area() - a.area() - b.area(), joined = j;
+            }
+        }
+        bands[best] = joined;
+        bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(best) + 1);
+    }
+}
+
+// Where the flat page can show under the curled one, in the viewport's
+// pixels. Cells that stay flat hide it where they hold the curled page's
+// opaque area (design points, possibly empty), unless lifted bits of the
+// bare rest land over them: drawn first, those keep the flat cells out
+// through the depth test. A margin of two pixels covers rounding and the
+// neighbours a filtered sample reads. No pixel is in two bands.
+std::vector<Band> showingBands(const std::vector<Renderer::Vertex>& vertices, const std::vector<bool>& lifted,
+                               const Mat4& projection, Rect opaque, Size design, int width, int height) {
+    constexpr float kMargin = 2;
+    constexpr int kSlack = 32;
+    constexpr std::size_t kMostBands = 3;
+    const float sx = width / design.width, sy = height / design.height;
+    const float cw = static_cast<float>(width) / kMeshCols, ch = static_cast<float>(height) / kMeshRows;
+    // The opaque area less the margin where its edge lies inside the page.
+    const float inf = 4.0f * static_cast<float>(width + height);
+    const float x0 = opaque.x > 0 ? opaque.x * sx + kMargin : -inf;
+    const float x1 = opaque.x + opaque.w < design.width ? (opaque.x + opaque.w) * sx - kMargin : inf;
+    const float y0 = opaque.y > 0 ? opaque.y * sy + kMargin : -inf;
+    const float y1 = opaque.y + opaque.h < design.height ? (opaque.y + opaque.h) * sy - kMargin : inf;
+    if (opaque.empty() || x0 >= x1 || y0 >= y1) return {{0, height, 0, width}};
+
+    std::vector<Rect> bare;
+    std::vector<std::pair<int, int>> liftedSpan(kMeshRows, {kMeshCols, -1});
+    for (int j = 0; j < kMeshRows; ++j) {
+        for (int i = 0; i < kMeshCols; ++i) {
+            if (!liftedCell(lifted, i, j)) continue;
+            liftedSpan[j] = {std::min(liftedSpan[j].first, i), std::max(liftedSpan[j].second, i)};
+            // The cell's parts outside the opaque area, as shares of the cell.
+            const float l = (x0 - i * cw) / cw, r = (x1 - i * cw) / cw;
+            const float b = (y0 - j * ch) / ch, t = (y1 - j * ch) / ch;
+            const float il = std::clamp(l, 0.0f, 1.0f), ir = std::clamp(r, 0.0f, 1.0f);
+            Rect parts[4];
+            if (l > 0) parts[0] = {0, 0, il, 1};
+            if (r < 1) parts[1] = {ir, 0, 1 - ir, 1};
+            if (b > 0 && ir > il) parts[2] = {il, 0, ir - il, std::clamp(b, 0.0f, 1.0f)};
+            if (t < 1 && ir > il)
+                parts[3] = {il, std::clamp(t, 0.0f, 1.0f), ir - il, 1 - std::clamp(t, 0.0f, 1.0f)};
+            for (const Rect& part : parts) {
+                if (part.empty()) continue;
+                const Rect land = partLanding(vertices, projection, width, height, i, j, part);
+                bare.push_back(
+                    {land.x - kMargin, land.y - kMargin, land.w + 2 * kMargin, land.h + 2 * kMargin});
+            }
+        }
+    }
+
+    std::vector<Band> bands;
+    int startFrom = 0, startTo = 0;
+    for (int row = 0; row < height; ++row) {
+        const float y = row + 0.5f;
+        float from = width, to = 0;
+        const auto add = [&](float a, float b) { from = std::min(from, a), to = std::max(to, b); };
+        if (y < y0 || y > y1) add(0, width);
+        if (x0 > 0) add(0, x0);
+        if (x1 < width) add(x1, width);
+        // Cells with a lifted corner leave the flat page bare where they started.
+        const int j0 = std::max(0, static_cast<int>(std::floor((y - kMargin) / ch)));
+        const int j1 = std::min(kMeshRows - 1, static_cast<int>(std::floor((y + kMargin) / ch)));
+        for (int j = j0; j <= j1; ++j) {
+            if (liftedSpan[j].second < 0) continue;
+            add(liftedSpan[j].first * cw - kMargin, (liftedSpan[j].second + 1) * cw + kMargin);
+        }
+        for (const Rect& r : bare) {
+            if (r.y <= y && y <= r.y + r.h) add(r.x, r.x + r.w);
+        }
+        const int a = std::max(0, static_cast<int>(std::floor(from)));
+        const int b = std::min(width, static_cast<int>(std::ceil(to)));
+        if (b <= a) continue;
+        Band* last = bands.empty() ? nullptr : &bands.back();
+        if (last && last->row + last->rows == row && std::abs(a - startFrom) <= kSlack &&
+            std::abs(b - startTo) <= kSlack) {
+            ++last->rows;
+            last->from = std::min(last->from, a), last->to = std::max(last->to, b);
+        } else {
+            bands.push_back({row, 1, a, b});
+            startFrom = a, startTo = b;
+        }
+    }
+    joinBands(bands, kMostBands);
+    return bands;
+}
 }  // namespace
+
+bool TransitionPainter::clipping_ = true;
 
 void TransitionPainter::draw(const Transition& t) {
     switch (t.kind()) {
@@ -82,9 +315,10 @@ void TransitionPainter::pageTurn(const Transition& t) {
     const Scene::Ptr& flat = backward ? t.outScene() : t.inScene();
     const Scene::Ptr& curled = backward ? t.inScene() : t.outScene();
     const float amount = backward ? 1.0f - t.progress() : t.progress();
-    if (flat) renderer_.drawTree(*flat);
-    if (!curled) return;
-    renderer_.drawTreeInto(*curled, target_);
+    if (!curled) {
+        if (flat) renderer_.drawTree(*flat);
+        return;
+    }
 
     const Size win = Director::getInstance().getWinSize();
     const float W = win.width, H = win.height;
@@ -97,6 +331,8 @@ void TransitionPainter::pageTurn(const Transition& t) {
 
     std::vector<Renderer::Vertex> vertices;
     vertices.reserve((kMeshCols + 1) * (kMeshRows + 1));
+    std::vector<bool> lifted;
+    lifted.reserve(vertices.capacity());
     for (int j = 0; j <= kMeshRows; ++j) {
         for (int i = 0; i <= kMeshCols; ++i) {
             const float u = static_cast<float>(i) / kMeshCols, v = static_cast<float>(j) / kMeshRows;
@@ -119,6 +355,7 @@ void TransitionPainter::pageTurn(const Transition& t) {
             }
             const std::uint8_t c = toByte(shade);
             vertices.push_back({x, y, z, u, v, c, c, c, 255});
+            lifted.push_back(s > 0);
         }
     }
     std::vector<std::uint16_t> indices;
@@ -132,10 +369,44 @@ void TransitionPainter::pageTurn(const Transition& t) {
             indices.insert(indices.end(), {a, b, d, a, d, c});
         }
     }
-
     const float eye = (H / 2) / std::tan(30.0f * kPi / 180.0f);
-    renderer_.setProjection(Mat4::perspective(60.0f, W / H, 1.0f, eye + 4 * W) *
-                            Mat4::translation(-W / 2, -H / 2, -eye));
+    const Mat4 projection =
+        Mat4::perspective(60.0f, W / H, 1.0f, eye + 4 * W) * Mat4::translation(-W / 2, -H / 2, -eye);
+
+    // Software rasterising pays for every pixel of every pass, so the two
+    // pages are drawn only where they can still show: the flat one outside
+    // the unlifted cells of an opaque curled page (those hide it), the
+    // curled one where the mesh samples it on screen.
+    const Rect vp = Director::getInstance().getView().getViewport();
+    const int left = static_cast<int>(vp.x), bottom = static_cast<int>(vp.y);
+    const int width = static_cast<int>(vp.w + 0.5f), height = static_cast<int>(vp.h + 0.5f);
+    std::vector<Vec2> at;
+    at.reserve(vertices.size());
+    for (const auto& p : vertices) at.push_back(landing(projection, width, height, p.x, p.y, p.z));
+    if (flat && !clipping_) renderer_.drawTree(*flat);
+    if (flat && clipping_) {
+        const Rect opaque = FirstPiece().opaqueArea(*curled);
+        for (const Band& band : showingBands(vertices, lifted, projection, opaque, win, width, height)) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(left + band.from, bottom + band.row, band.to - band.from, band.rows);
+            renderer_.drawTree(*flat);
+        }
+    }
+    const Rect seen = clipping_ ? sampledCells(at, width, height) : Rect{0, 0, 1, 1};
+    if (!seen.empty()) {
+        // The target has the viewport's size, and its first row is the bottom one, as v = 0.
+        // Two texels more each way: rounding, and the neighbours a filtered sample reads.
+        const int x0 = std::max(0, static_cast<int>(std::floor(seen.x * width)) - 2);
+        const int y0 = std::max(0, static_cast<int>(std::floor(seen.y * height)) - 2);
+        const int x1 = std::min(width, static_cast<int>(std::ceil((seen.x + seen.w) * width)) + 2);
+        const int y1 = std::min(height, static_cast<int>(std::ceil((seen.y + seen.h) * height)) + 2);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        renderer_.drawTreeInto(*curled, target_);
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    renderer_.setProjection(projection);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Depth and stencil together: a plain fill.

@@ -12,12 +12,16 @@ class TransitionPainter {
 public:
     explicit TransitionPainter(Renderer& renderer) : renderer_(renderer) {}
     void draw(const Transition& transition);
+    // On by default: a page turn draws each page only where it can show.
+    // Off, every pass covers the whole window (the reference it must match).
+    static void setClipping(bool on) { clipping_ = on; }
 
 private:
     void fade(const Transition& t);
     void tileFade(const Transition& t);
     void pageTurn(const Transition& t);
 
+    static bool clipping_;
     Renderer& renderer_;
     RenderTarget target_;
 };

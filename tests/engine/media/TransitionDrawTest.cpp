@@ -3,6 +3,7 @@
 #include "MediaFixture.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Transition.h"
+#include "engine/media/TransitionPainter.h"
 
 namespace kaltest {
 namespace {
@@ -68,6 +69,86 @@ TEST_F(TransitionDrawTest, PageTurnCurlsThePageAwayFromTheRight) {
         drawAt(c.make, c.progress);
         EXPECT_TRUE(near(pixel(4, 20), c.left, 8));
         EXPECT_TRUE(near(pixel(kWidth - 4, 20), c.right, 8));
+    }
+}
+
+// A page of busy pictures, so that a pixel drawn from the wrong place or not
+// drawn shows: an opaque background (moved by `shift`, leaving strips bare as
+// a page may) under a translucent figure; or with a translucent piece first.
+eng::Scene::Ptr busyPage(int seed, eng::Size design, eng::Vec2 shift, bool opaqueFirst) {
+    const auto picture = [seed](int w, int h, bool opaque) {
+        std::vector<std::uint8_t> px;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                px.insert(px.end(), {static_cast<std::uint8_t>(x * 37 + y * 11 + seed),
+                                     static_cast<std::uint8_t>(x * 5 + y * 23),
+                                     static_cast<std::uint8_t>((x ^ y) * seed),
+                                     static_cast<std::uint8_t>(opaque ? 255 : x * 9 + y * 3)});
+            }
+        }
+        auto texture = std::make_shared<eng::Texture>(w, h, std::move(px));
+        texture->setOpaque(opaque);
+        return eng::Sprite::createWithTexture(texture);
+    };
+    auto scene = eng::Scene::create();
+    if (!opaqueFirst) {
+        auto corner = picture(40, 30, false);
+        corner->setPosition(30, design.height - 20);
+        scene->addChild(corner);
+    }
+    auto background = picture(static_cast<int>(design.width), static_cast<int>(design.height), true);
+    background->setPosition(design.width / 2 + shift.x, design.height / 2 + shift.y);
+    scene->addChild(background);
+    auto figure = picture(70, 90, false);
+    figure->setPosition(design.width * 0.6f, design.height * 0.4f);
+    scene->addChild(figure);
+    return scene;
+}
+
+TEST_F(TransitionDrawTest, APageTurnDrawsTheSameAsWithEveryPassOverTheWholeWindow) {
+    // Each page is drawn only where it can show; that must change no pixel.
+    const struct {
+        const char* name;
+        eng::Size design;  // the window is 256 x 192
+        bool backward;
+        eng::Vec2 shift;
+        bool opaqueFirst;
+    } cases[] = {
+        {"forward", {256, 192}, false, {0, 0}, true},
+        {"backward", {256, 192}, true, {0, 0}, true},
+        {"forward, scaled, strips bare", {224, 168}, false, {1, 1}, true},
+        {"backward, scaled, strips bare", {224, 168}, true, {1, 1}, true},
+        {"forward, bars, translucent first", {240, 150}, false, {0, 0}, false},
+        {"backward, bars", {240, 150}, true, {0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        for (const double progress : {0.02, 0.2, 0.4, 0.6, 0.8, 0.97}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << progress);
+            eng::Screenshot::Pixels frames[2];
+            for (const bool clipping : {false, true}) {
+                resetEngine();
+                MediaWindow::get().view->setDesignResolutionSize(c.design.width, c.design.height,
+                                                                 eng::ResolutionPolicy::ShowAll);
+                auto& director = eng::Director::getInstance();
+                director.runWithScene(busyPage(3, c.design, c.shift, c.opaqueFirst));
+                director.replaceScene(Transition::pageTurn(
+                    1.0, busyPage(7, c.design, {-c.shift.x, -c.shift.y}, c.opaqueFirst), c.backward));
+                director.step(0);
+                director.step(progress);
+                eng::TransitionPainter::setClipping(clipping);
+                draw();
+                eng::TransitionPainter::setClipping(true);
+                frames[clipping] = frame_;
+            }
+            ASSERT_EQ(frames[0].rgba.size(), frames[1].rgba.size());
+            int differ = 0, first = -1;
+            for (std::size_t i = 0; i < frames[0].rgba.size(); i += 4) {
+                if (std::equal(&frames[0].rgba[i], &frames[0].rgba[i] + 4, &frames[1].rgba[i])) continue;
+                if (differ++ == 0) first = static_cast<int>(i / 4);
+            }
+            EXPECT_EQ(differ, 0) << "first at x " << first % kWidth << ", y " << first / kWidth
+                                 << " from the top";
+        }
     }
 }
 
