@@ -124,10 +124,15 @@ bool ready(benchmark::State& state) {
     return true;
 }
 
-// One frame of a page at rest, its images uploaded.
-void BM_PageFrame(benchmark::State& state) {
+// One frame of a page at rest, its images uploaded; small images share
+// atlas pages unless `ownTextures`.
+void pageFrame(benchmark::State& state, bool ownTextures) {
     if (!ready(state)) return;
     Book& b = book();
+    if (ownTextures) {
+        Book::forgetImages();
+        b.renderer->setPacking(false);
+    }
     if (!b.open(static_cast<int>(state.range(0)))) {
         state.SkipWithError("page not built");
         return;
@@ -136,7 +141,13 @@ void BM_PageFrame(benchmark::State& state) {
     for (auto _ : state) b.frame();
     state.counters["draw_calls"] = b.renderer->drawCallsLastFrame();
     eng::Director::getInstance().reset();
+    if (ownTextures) {
+        Book::forgetImages();
+        b.renderer->setPacking(true);
+    }
 }
+void BM_PageFrame(benchmark::State& state) { pageFrame(state, false); }
+void BM_PageFrame_EachImageItsOwnTexture(benchmark::State& state) { pageFrame(state, true); }
 
 // A page made by its factory: cold decodes every image, warm finds them cached.
 void pageCreation(benchmark::State& state, bool cold) {
@@ -246,6 +257,11 @@ void BM_Climax_Page12_FortyFlowersFrame(benchmark::State& state) { climax(state,
 }  // namespace
 
 BENCHMARK(BM_PageFrame)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_PageFrame_EachImageItsOwnTexture)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_PageCreation_Cold)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PageCreation_Warm)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PageTurn_WorstFrame_Cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

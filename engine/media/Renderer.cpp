@@ -12,19 +12,33 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transition.h"
 #include "engine/media/ImagePrefetcher.h"
+#include "engine/media/TextureAtlas.h"
 #include "engine/media/TransitionPainter.h"
 
 namespace eng {
+
+// What the renderer attaches to a texture.
+struct GpuTexture {
+    GLuint name = 0;
+    unsigned generation = 0;
+    // Set when the image lives in a shared atlas page: its cell there.
+    TextureAtlas::Placement placed;
+    bool packed() const { return placed.cell != nullptr; }
+};
+
 namespace {
 
 // GPU copies are tied to the context that made them; a new renderer (a new
 // context) uploads again.
 unsigned g_generation = 0;
 
-struct GpuTexture {
-    GLuint name = 0;
-    unsigned generation = 0;
-};
+bool withinImage(const TexCoords& uv) {
+    constexpr float e = 1e-5f;
+    const auto in = [](float f) { return f >= -e && f <= 1 + e; };
+    return in(uv.u0) && in(uv.v0) && in(uv.u1) && in(uv.v1);
+}
+
+constexpr int kAtlasPageSize = 2048;
 
 constexpr const char* kVertexShader = R"(
 attribute vec3 a_position;
@@ -75,6 +89,7 @@ Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     transitions_.reset();
+    atlas_.reset();
     if (!SDL_GL_GetCurrentContext()) return;
     if (program_) glDeleteProgram(program_);
     if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -114,37 +129,69 @@ bool Renderer::init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     ++g_generation;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    atlas_ = std::make_unique<TextureAtlas>(largest > 0 ? std::min<int>(largest, kAtlasPageSize) : kAtlasPageSize);
     transitions_ = std::make_unique<TransitionPainter>(*this);
     return true;
 }
 
+std::size_t Renderer::atlasPages() const {
+    return atlas_ ? atlas_->pageCount() : 0;
+}
+
 unsigned Renderer::textureName(Texture& texture) {
+    return upload(texture, true).name;
+}
+
+const GpuTexture& Renderer::upload(Texture& texture, bool packable) {
     if (auto* gpu = static_cast<GpuTexture*>(texture.gpuHandle.get()); gpu && gpu->generation == g_generation) {
-        return gpu->name;
+        return *gpu;
     }
-    auto* gpu = new GpuTexture{0, g_generation};
-    glGenTextures(1, &gpu->name);
-    glBindTexture(GL_TEXTURE_2D, gpu->name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    auto* gpu = new GpuTexture{0, g_generation, {}};
     const std::vector<std::uint8_t>& pixels = texture.pixels();
     const bool sized = texture.width() > 0 && texture.height() > 0 &&
                        pixels.size() >= static_cast<std::size_t>(texture.width()) * texture.height() * 4;
-    if (sized) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
+    // Only images from files share pages: pictures made at run time (text,
+    // drawn scenes) come and go too often.
+    if (sized && packable && packing_ && atlas_ && !texture.key().empty()) {
+        if (auto placed = atlas_->add(texture.width(), texture.height(), pixels.data())) {
+            gpu->placed = std::move(*placed);
+            gpu->name = gpu->placed.name;
+        }
+    }
+    if (!gpu->packed()) {
+        glGenTextures(1, &gpu->name);
+        glBindTexture(GL_TEXTURE_2D, gpu->name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        if (sized) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width(), texture.height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, pixels.data());
+        }
     }
     // The driver holds its own copy now; a file's pixels can be decoded again.
     texture.releasePixels();
     texture.gpuHandle = std::shared_ptr<void>(gpu, [](void* p) {
         auto* t = static_cast<GpuTexture*>(p);
-        if (t->generation == g_generation && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &t->name);
+        if (!t->packed() && t->generation == g_generation && SDL_GL_GetCurrentContext()) {
+            glDeleteTextures(1, &t->name);
+        }
         delete t;
     });
-    return gpu->name;
+    return *gpu;
+}
+
+const GpuTexture& Renderer::ownTexture(Texture& texture) {
+    const GpuTexture& gpu = upload(texture, false);
+    if (!gpu.packed()) return gpu;
+    // Wrapped past its edges or drawn as a model: out of the shared page,
+    // into a texture of its own that clamps at its own border.
+    texture.gpuHandle.reset();
+    return upload(texture, false);
 }
 
 void Renderer::setProjection(const Mat4& mvp) {
@@ -221,9 +268,21 @@ void Renderer::visit(Node& node, const Transform& parent) {
 void Renderer::drawQuad(const Transform& transform, Rect quad, Texture* texture, TexCoords uv, Color4B color,
                         BlendMode blend) {
     if (color.a == 0 || quad.empty()) return;
-    // Blending a picture with no transparency at full opacity changes nothing.
-    const bool opaque = texture && texture->isOpaque() && color.a == 255 && blend == BlendMode::Normal;
-    drawTextured(transform, quad, texture ? textureName(*texture) : white_, uv, color, blend, opaque);
+    if (!texture) {
+        drawTextured(transform, quad, white_, uv, color, blend);
+        return;
+    }
+    const GpuTexture* gpu = &upload(*texture, true);
+    if (gpu->packed() && !withinImage(uv)) gpu = &ownTexture(*texture);
+    if (gpu->packed()) {
+        // The image's own coordinates, moved into its cell of the page.
+        const TextureAtlas::Placement& c = gpu->placed;
+        uv = {c.u + uv.u0 * c.width, c.v + uv.v0 * c.height, c.u + uv.u1 * c.width, c.v + uv.v1 * c.height};
+    }
+    // Blending a picture with no transparency at full opacity changes nothing;
+    // a shared page is blended so it stays one run with its neighbours.
+    const bool opaque = !gpu->packed() && texture->isOpaque() && color.a == 255 && blend == BlendMode::Normal;
+    drawTextured(transform, quad, gpu->name, uv, color, blend, opaque);
 }
 
 void Renderer::drawMesh(const Transform& transform, std::span<const MeshVertex> vertices,
@@ -248,7 +307,7 @@ void Renderer::drawMesh(const Transform& transform, std::span<const MeshVertex> 
     glDepthMask(GL_TRUE);
     // Depth and stencil together: a plain fill; depth alone keeps the stencil bits pixel by pixel.
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    submit(texture ? textureName(*texture) : white_, out.data(), out.size(), indices.data(), whole);
+    submit(texture ? ownTexture(*texture).name : white_, out.data(), out.size(), indices.data(), whole);
     flush();
     glDisable(GL_DEPTH_TEST);
 }

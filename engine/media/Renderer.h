@@ -14,6 +14,8 @@
 namespace eng {
 
 class Transition;
+class TextureAtlas;
+struct GpuTexture;
 
 // GL ES 2 drawing of the node tree: every visible node draws itself onto the
 // renderer as a Canvas, in draw order. Vertex colour is straight (not
@@ -62,12 +64,19 @@ public:
     void drawMesh(const Transform& transform, std::span<const MeshVertex> vertices,
                   std::span<const std::uint16_t> indices, Texture* texture, Color4B color) override;
     unsigned whiteTexture() const { return white_; }
-    // The GL name of a texture, uploaded on first use.
+    // The GL name of a texture, uploaded on first use. Small images from
+    // files share atlas pages (the name is their page's).
     unsigned textureName(Texture& texture);
+    // Off, every image uploaded from then on gets a texture of its own (for
+    // comparisons); on by default.
+    void setPacking(bool on) { packing_ = on; }
+    std::size_t atlasPages() const;
     // Restores the window as the target with the View's viewport.
     void bindWindow();
 
 private:
+    const GpuTexture& upload(Texture& texture, bool packable);
+    const GpuTexture& ownTexture(Texture& texture);
     void visit(Node& node, const Transform& parent);
     void drawTextured(const Transform& world, Rect quad, unsigned texture, TexCoords uv, Color4B color,
                       BlendMode blend, bool opaque = false);
@@ -95,6 +104,8 @@ private:
     Mat4 designProjection_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
+    bool packing_ = true;
+    std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<class TransitionPainter> transitions_;
 };
 
