@@ -64,6 +64,28 @@ void main() {
 }
 )";
 
+// For pieces in plain white: the same picture without the colour to carry
+// and multiply, which the software rasteriser pays for on every pixel.
+constexpr const char* kPlainVertexShader = R"(
+attribute vec3 a_position;
+attribute vec2 a_texCoord;
+uniform mat4 u_mvp;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = u_mvp * vec4(a_position, 1.0);
+    v_texCoord = a_texCoord;
+}
+)";
+
+constexpr const char* kPlainFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 GLuint compile(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -91,34 +113,48 @@ Renderer::~Renderer() {
     transitions_.reset();
     atlas_.reset();
     if (!SDL_GL_GetCurrentContext()) return;
-    if (program_) glDeleteProgram(program_);
+    for (const Program& p : programs_) {
+        if (p.id) glDeleteProgram(p.id);
+    }
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (ibo_) glDeleteBuffers(1, &ibo_);
     if (white_) glDeleteTextures(1, &white_);
 }
 
-bool Renderer::init() {
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, 0, "a_position");
-    glBindAttribLocation(program_, 1, "a_texCoord");
-    glBindAttribLocation(program_, 2, "a_color");
-    glLinkProgram(program_);
+bool Renderer::link(Program& program, const char* vertex, const char* fragment) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, vertex);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    program.id = glCreateProgram();
+    glAttachShader(program.id, vs);
+    glAttachShader(program.id, fs);
+    glBindAttribLocation(program.id, 0, "a_position");
+    glBindAttribLocation(program.id, 1, "a_texCoord");
+    glBindAttribLocation(program.id, 2, "a_color");
+    glLinkProgram(program.id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
     if (!ok) {
         ENG_LOGE("Renderer", "shader program did not link");
         return false;
     }
-    mvpLocation_ = glGetUniformLocation(program_, "u_mvp");
-    glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "u_texture"), 0);
+    program.mvp = glGetUniformLocation(program.id, "u_mvp");
+    glUseProgram(program.id);
+    glUniform1i(glGetUniformLocation(program.id, "u_texture"), 0);
+    return true;
+}
+
+bool Renderer::init() {
+    if (!link(programs_[0], kVertexShader, kFragmentShader) ||
+        !link(programs_[1], kPlainVertexShader, kPlainFragmentShader)) {
+        return false;
+    }
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
 
@@ -196,8 +232,10 @@ const GpuTexture& Renderer::ownTexture(Texture& texture) {
 
 void Renderer::setProjection(const Mat4& mvp) {
     flush();
-    glUseProgram(program_);
-    glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, mvp.m.data());
+    for (Program& p : programs_) {
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp.m.data());
+    }
 }
 
 void Renderer::bindWindow() {
@@ -339,9 +377,12 @@ void Renderer::submit(unsigned texture, const Vertex* vertices, std::size_t vert
 void Renderer::queue(unsigned texture, const Vertex* vertices, std::size_t vertexCount,
                      const std::uint16_t* indices, std::size_t indexCount, BlendMode blend, bool opaque) {
     if (vertices_.size() + vertexCount > kMaxBatchVertices) flush();
+    const bool plain = std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) {
+        return v.r == 255 && v.g == 255 && v.b == 255 && v.a == 255;
+    });
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().blend != blend ||
-        runs_.back().opaque != opaque) {
-        runs_.push_back({texture, blend, opaque, indices_.size(), 0});
+        runs_.back().opaque != opaque || runs_.back().plain != plain) {
+        runs_.push_back({texture, blend, opaque, plain, indices_.size(), 0});
     }
     const auto base = static_cast<std::uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
@@ -375,7 +416,6 @@ void Renderer::flush() {
     }
     // One upload and one set-up for everything queued; the runs differ only
     // in texture and blending.
-    glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -394,6 +434,7 @@ void Renderer::flush() {
     for (const Run& run : runs_) {
         if (run.count == 0) continue;
         if (!last || last->blend != run.blend || last->opaque != run.opaque) applyBlend(run.blend, run.opaque);
+        if (!last || last->plain != run.plain) glUseProgram(programs_[run.plain ? 1 : 0].id);
         if (!last || last->texture != run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_SHORT,
                        reinterpret_cast<void*>(run.first * sizeof(std::uint16_t)));

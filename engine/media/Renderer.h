@@ -89,14 +89,19 @@ private:
         unsigned texture;
         BlendMode blend;
         bool opaque;  // a picture with no transparency at full opacity: drawn without blending
+        bool plain;   // every corner white at full opacity: drawn without the colour
         std::size_t first;
         std::size_t count;
     };
 
-    unsigned program_ = 0;
+    struct Program {
+        unsigned id = 0;
+        int mvp = -1;
+    };
+    bool link(Program& program, const char* vertex, const char* fragment);
+    Program programs_[2];  // with the vertex colour, and plain
     unsigned vbo_ = 0;
     unsigned ibo_ = 0;
-    int mvpLocation_ = -1;
     unsigned white_ = 0;
     std::vector<Run> runs_;
     std::vector<Vertex> vertices_;

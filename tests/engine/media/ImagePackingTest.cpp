@@ -129,6 +129,7 @@ TEST_F(ImagePackingTest, EveryUseOfAnImageDrawsAsWithItsOwnTexture) {
         {"a particle burst with an image's texture",
          [](eng::Scene& s, const Load& load) {
              s.addChild(at(Sprite::createWithTexture(load("quadrants.png")), 60, 60, 2));
+             s.addChild(at(Sprite::createWithTexture(load("dot.png")), 200, 40, 3));
              auto burst = eng::ParticleFlower::create(30);
              burst->settings().speed = 40;
              burst->setRandomSeed(7);
