@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transition.h"
 #include "engine/media/ImagePrefetcher.h"
+#include "engine/media/StillPicture.h"
 #include "engine/media/TextureAtlas.h"
 #include "engine/media/TransitionPainter.h"
 
@@ -112,6 +113,7 @@ Renderer::Renderer() = default;
 Renderer::~Renderer() {
     transitions_.reset();
     atlas_.reset();
+    still_.reset();
     if (!SDL_GL_GetCurrentContext()) return;
     for (const Program& p : programs_) {
         if (p.id) glDeleteProgram(p.id);
@@ -168,6 +170,7 @@ bool Renderer::init() {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     atlas_ = std::make_unique<TextureAtlas>(largest > 0 ? std::min<int>(largest, kAtlasPageSize) : kAtlasPageSize);
+    still_ = std::make_unique<StillPicture>();
     transitions_ = std::make_unique<TransitionPainter>(*this);
     return true;
 }
@@ -232,6 +235,7 @@ const GpuTexture& Renderer::ownTexture(Texture& texture) {
 
 void Renderer::setProjection(const Mat4& mvp) {
     flush();
+    projection_ = mvp;
     for (Program& p : programs_) {
         glUseProgram(p.id);
         glUniformMatrix4fv(p.mvp, 1, GL_FALSE, mvp.m.data());
@@ -240,6 +244,7 @@ void Renderer::setProjection(const Mat4& mvp) {
 
 void Renderer::bindWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    intoWindow_ = true;
     const Rect vp = Director::getInstance().getView().getViewport();
     glViewport(static_cast<GLint>(vp.x), static_cast<GLint>(vp.y), static_cast<GLsizei>(vp.w + 0.5f),
                static_cast<GLsizei>(vp.h + 0.5f));
@@ -250,6 +255,8 @@ void Renderer::drawFrame() {
     const Size win = director.getWinSize();
     designProjection_ = Mat4::ortho(0, win.width, 0, win.height, -1024, 1024);
     drawCalls_ = 0;
+    stillCopies_ = 0;
+    ++frameNumber_;
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Size frame = director.getView().getFrameSize();
@@ -269,6 +276,7 @@ void Renderer::drawFrame() {
     }
     flush();
     lastDrawCalls_ = drawCalls_;
+    lastStillCopies_ = stillCopies_;
     // Images decoded ahead go to the GPU a few a frame, after the frame's own
     // drawing, so the frame that first shows them only draws.
     for (const TexturePtr& texture : ImagePrefetcher::shared().takeDecoded(kUploadsPerFrame)) textureName(*texture);
@@ -287,6 +295,7 @@ void Renderer::drawTreeInto(Node& root, RenderTarget& target) {
     const Rect vp = Director::getInstance().getView().getViewport();
     if (!target.ensure(static_cast<int>(vp.w + 0.5f), static_cast<int>(vp.h + 0.5f))) return;
     target.bind();
+    intoWindow_ = false;
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     drawTree(root);
@@ -320,7 +329,72 @@ void Renderer::drawQuad(const Transform& transform, Rect quad, Texture* texture,
     // Blending a picture with no transparency at full opacity changes nothing;
     // a shared page is blended so it stays one run with its neighbours.
     const bool opaque = !gpu->packed() && texture->isOpaque() && color.a == 255 && blend == BlendMode::Normal;
+    const bool white = color.r == 255 && color.g == 255 && color.b == 255;
+    if (opaque && white && intoWindow_ && drawStill(transform, quad, *texture, gpu->name, uv)) return;
     drawTextured(transform, quad, gpu->name, uv, color, blend, opaque);
+}
+
+bool Renderer::drawStill(const Transform& world, Rect quad, const Texture& texture, unsigned name, TexCoords uv) {
+    // Only pictures that cover much of the window are worth a window-sized copy.
+    const Size win = Director::getInstance().getWinSize();
+    const float area = std::abs(world.a * world.d - world.b * world.c) * quad.w * quad.h;
+    if (area * 4 < win.width * win.height) return false;
+
+    const Rect view = Director::getInstance().getView().getViewport();
+    const Size frame = Director::getInstance().getView().getFrameSize();
+    const int vx = static_cast<int>(view.x), vy = static_cast<int>(view.y);
+    const int vw = static_cast<int>(view.w + 0.5f), vh = static_cast<int>(view.h + 0.5f);
+    const int fw = static_cast<int>(frame.width), fh = static_cast<int>(frame.height);
+    const Vec2 p[4] = {world.apply({quad.x, quad.y}), world.apply({quad.x + quad.w, quad.y}),
+                       world.apply({quad.x + quad.w, quad.y + quad.h}), world.apply({quad.x, quad.y + quad.h})};
+    StillPicture::Key key;
+    key.image = texture.gpuHandle;
+    key.texture = name;
+    for (int i = 0; i < 4; ++i) {
+        key.corners[2 * i] = p[i].x;
+        key.corners[2 * i + 1] = p[i].y;
+    }
+    key.uv = uv;
+    key.projection = projection_;
+    key.window = {vx, vy, vw, vh, fw, fh};
+
+    switch (still_->consider(key, frameNumber_)) {
+        case StillPicture::Use::Draw: return false;
+        case StillPicture::Use::Keep: {
+            RenderTarget& target = still_->target();
+            flush();
+            // Cut short by a scissor, the window would not hold all of it.
+            if (glIsEnabled(GL_SCISSOR_TEST) || !target.ensure(fw, fh)) {
+                still_->forget();
+                return false;
+            }
+            // Drawn as ever, then taken from the window: exactly the pixels
+            // the window shows, read back texel for pixel.
+            drawTextured(world, quad, name, uv, {255, 255, 255, 255}, BlendMode::Normal, true);
+            flush();
+            glBindTexture(GL_TEXTURE_2D, target.texture());
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, fw, fh);
+            ++stillCopies_;
+            return true;
+        }
+        case StillPicture::Use::Copy: break;
+    }
+    // The same corners, each reading the kept pixel under it.
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto& m = projection_.m;
+        const float cx = m[0] * p[i].x + m[4] * p[i].y + m[12];
+        const float cy = m[1] * p[i].x + m[5] * p[i].y + m[13];
+        const float cw = m[3] * p[i].x + m[7] * p[i].y + m[15];
+        const float wx = vx + (cx / cw + 1) * 0.5f * vw, wy = vy + (cy / cw + 1) * 0.5f * vh;
+        v[i] = {p[i].x, p[i].y, 0, wx / fw, wy / fh, 255, 255, 255, 255};
+    }
+    static constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    queue(still_->target().texture(), v, 4, kQuad, 6, BlendMode::Normal, true);
+    ++stillCopies_;
+    return true;
 }
 
 void Renderer::drawMesh(const Transform& transform, std::span<const MeshVertex> vertices,

@@ -14,6 +14,7 @@
 namespace eng {
 
 class Transition;
+class StillPicture;
 class TextureAtlas;
 struct GpuTexture;
 
@@ -47,6 +48,8 @@ public:
     // Draws a tree into a target of the viewport's pixel size.
     void drawTreeInto(Node& root, RenderTarget& target);
     int drawCallsLastFrame() const { return lastDrawCalls_; }
+    // Large still pictures kept or copied from their kept pixels in the last frame.
+    int stillCopiesLastFrame() const { return lastStillCopies_; }
 
     // Lower level, for transitions: pieces in the current projection.
     void setProjection(const Mat4& mvp);
@@ -77,6 +80,7 @@ public:
 private:
     const GpuTexture& upload(Texture& texture, bool packable);
     const GpuTexture& ownTexture(Texture& texture);
+    bool drawStill(const Transform& world, Rect quad, const Texture& texture, unsigned name, TexCoords uv);
     void visit(Node& node, const Transform& parent);
     void drawTextured(const Transform& world, Rect quad, unsigned texture, TexCoords uv, Color4B color,
                       BlendMode blend, bool opaque = false);
@@ -109,6 +113,12 @@ private:
     Mat4 designProjection_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
+    int stillCopies_ = 0;
+    int lastStillCopies_ = 0;
+    unsigned frameNumber_ = 0;
+    bool intoWindow_ = true;
+    Mat4 projection_;
+    std::unique_ptr<StillPicture> still_;
     bool packing_ = true;
     std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<class TransitionPainter> transitions_;
