@@ -56,7 +56,13 @@ void main() {
 )";
 
 constexpr const char* kFragmentShader = R"(
+// Shared pages are large: where the GPU offers it, coordinates keep their
+// sub-texel part at the far side of a page too.
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 varying vec4 v_color;
@@ -79,7 +85,13 @@ void main() {
 )";
 
 constexpr const char* kPlainFragmentShader = R"(
+// Shared pages are large: where the GPU offers it, coordinates keep their
+// sub-texel part at the far side of a page too.
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
 void main() {
