@@ -1,133 +1,32 @@
-#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include "BenchStage.h"
-#include "app/SceneCatalogue.h"
+#include "Book.h"
+#include "Clocks.h"
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transition.h"
-#include "engine/media/SpriteFrameCache.h"
-#include "engine/media/TextureCache.h"
-#include "engine/system/FileUtils.h"
-#include "engine/system/RecordingSoundPlayer.h"
-#include "services/CustomVar.h"
-#include "services/OrviAudio.h"
-#include "services/OrviUserData.h"
 #include "story/Scene12.h"
 #include "story/StoryPage.h"
 
 // The real pages over the generated placeholder tree, drawn offscreen at
 // 1152 x 864 with the 1024 x 768 design: a page's frame, the frames of a
 // page turn (the worst one counts), page creation and page twelve's climax.
-// "CPU" is the whole process's processor time: the software rasteriser
-// runs on every core.
+// "CPU" is the whole process's processor time.
 namespace {
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double wallSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-struct Book {
-    eng::GLView* view = nullptr;
-    eng::Renderer* renderer = nullptr;
-    std::string error;
-
-    Book() {
-        const std::filesystem::path tree = KAL_PLACEHOLDER_TREE;
-        if (!std::filesystem::exists(tree / ".written")) {
-            error = "build the placeholder_resources target first";
-            return;
-        }
-        eng::Log::setSink([](eng::LogPriority, const std::string&, const std::string&) {});
-        eng::FileUtils::getInstance().setResourceRoot(tree.string());
-        const auto scratch = std::filesystem::temp_directory_path() / "kal-bench";
-        eng::FileUtils::getInstance().setWritablePath(scratch.string());
-        OrviUserData::resetForTests();
-        OrviUserData::_setKey();
-        OrviAudio::resetStatics();
-        CustomVar::resetForTests();
-        eng::RecordingSoundPlayer::install();
-        view = BenchStage::shared().view.get();
-        renderer = BenchStage::shared().renderer.get();
-        if (!renderer) error = "no offscreen GL ES 2 context";
+// One frame of a page at rest, its images uploaded; small images share
+// atlas pages unless `ownTextures`.
+void pageFrame(benchmark::State& state, bool ownTextures) {
+    if (!Book::ready(state)) return;
+    Book& b = Book::shared();
+    if (ownTextures) {
+        Book::forgetImages();
+        b.renderer->setPacking(false);
     }
-
-    // Forgets every decoded and uploaded image: the next page is a first visit.
-    static void forgetImages() {
-        eng::Director::getInstance().reset();
-        eng::SpriteFrameCache::getInstance().removeAll();
-        eng::TextureCache::getInstance().removeAll();
-    }
-
-    static eng::Scene::Ptr make(int number) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Scene%02d", number);
-        const auto factory = SceneCatalogue::find(name);
-        return factory ? factory() : nullptr;
-    }
-
-    // Runs page `number` from its opening; false when it cannot be made.
-    bool open(int number) {
-        auto& director = eng::Director::getInstance();
-        director.reset();
-        view->setFrameSize(1152, 864);
-        view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
-        CustomVar::autoPlay = false;
-        CustomVar::playVoice = false;
-        CustomVar::showNaration = true;
-        auto scene = make(number);
-        if (!scene) return false;
-        director.runWithScene(scene);
-        return true;
-    }
-
-    StoryPage* page() {
-        auto scene = eng::Director::getInstance().getRunningScene();
-        return scene ? dynamic_cast<StoryPage*>(scene->getChildByTag(1).get()) : nullptr;
-    }
-
-    void frame() {
-        auto& director = eng::Director::getInstance();
-        director.step(director.getAnimationInterval());
-        renderer->drawFrame();
-        glFinish();  // count the rasterising too, not just the submission
-    }
-};
-
-Book& book() {
-    static Book b;
-    return b;
-}
-
-bool ready(benchmark::State& state) {
-    if (!book().error.empty()) {
-        state.SkipWithError(book().error.c_str());
-        return false;
-    }
-    return true;
-}
-
-// One frame of a page at rest, its images uploaded.
-void BM_PageFrame(benchmark::State& state) {
-    if (!ready(state)) return;
-    Book& b = book();
     if (!b.open(static_cast<int>(state.range(0)))) {
         state.SkipWithError("page not built");
         return;
@@ -136,12 +35,18 @@ void BM_PageFrame(benchmark::State& state) {
     for (auto _ : state) b.frame();
     state.counters["draw_calls"] = b.renderer->drawCallsLastFrame();
     eng::Director::getInstance().reset();
+    if (ownTextures) {
+        Book::forgetImages();
+        b.renderer->setPacking(true);
+    }
 }
+void BM_PageFrame(benchmark::State& state) { pageFrame(state, false); }
+void BM_PageFrame_EachImageItsOwnTexture(benchmark::State& state) { pageFrame(state, true); }
 
 // A page made by its factory: cold decodes every image, warm finds them cached.
 void pageCreation(benchmark::State& state, bool cold) {
-    if (!ready(state)) return;
-    Book& b = book();
+    if (!Book::ready(state)) return;
+    Book& b = Book::shared();
     b.open(5);
     b.frame();
     for (auto _ : state) {
@@ -158,8 +63,8 @@ void BM_PageCreation_Warm(benchmark::State& state) { pageCreation(state, false);
 // Next pressed on page four (or Prev on page six) and every frame until page
 // five stands alone; the time of an iteration is that turn's worst frame.
 void pageTurn(benchmark::State& state, bool cold, bool backward) {
-    if (!ready(state)) return;
-    Book& b = book();
+    if (!Book::ready(state)) return;
+    Book& b = Book::shared();
     double worstCpu = 0, worstWall = 0;
     for (auto _ : state) {
         if (cold) Book::forgetImages();
@@ -191,8 +96,8 @@ void BM_PageTurnBack_WorstFrame_Cold(benchmark::State& state) { pageTurn(state, 
 // Page twelve's climax: Surati touched, 41 sequences started and that frame
 // drawn; then a frame with the forty flowers showing.
 void climax(benchmark::State& state, double into) {
-    if (!ready(state)) return;
-    Book& b = book();
+    if (!Book::ready(state)) return;
+    Book& b = Book::shared();
     if (!b.open(12)) {
         state.SkipWithError("page twelve not built");
         return;
@@ -219,8 +124,8 @@ void climax(benchmark::State& state, double into) {
 // the memory resident at its end (decoded pixels are kept once, on the GPU
 // side, where the file can be decoded again) and the process's peak.
 void BM_ReadThroughTheBook(benchmark::State& state) {
-    if (!ready(state)) return;
-    Book& b = book();
+    if (!Book::ready(state)) return;
+    Book& b = Book::shared();
     for (auto _ : state) {
         Book::forgetImages();
         for (int n = 1; n <= 12; ++n) {
@@ -246,6 +151,11 @@ void BM_Climax_Page12_FortyFlowersFrame(benchmark::State& state) { climax(state,
 }  // namespace
 
 BENCHMARK(BM_PageFrame)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_PageFrame_EachImageItsOwnTexture)
+    ->Arg(5)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_PageCreation_Cold)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PageCreation_Warm)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_PageTurn_WorstFrame_Cold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

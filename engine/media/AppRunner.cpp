@@ -100,7 +100,11 @@ int AppRunner::run(Application& app, const RunOptions& options) {
                 director.end();
             }
             view->swapBuffers();
-            if (options.quitAfter && now + 1e-9 >= *options.quitAfter) director.end();
+            if (options.quitAfter && now + 1e-9 >= *options.quitAfter) {
+                // After the swap: tells a watcher the frame is out and the run is ending.
+                ENG_LOGI("AppRunner", "quitting at %.3f s (--quit-after)", now);
+                director.end();
+            }
             if (!view->isHeadless()) {
                 // Pacing only; the engine's time is the fixed step, never the wall clock.
                 deadline += std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(interval));

@@ -14,6 +14,9 @@
 namespace eng {
 
 class Transition;
+class StillPicture;
+class TextureAtlas;
+struct GpuTexture;
 
 // GL ES 2 drawing of the node tree: every visible node draws itself onto the
 // renderer as a Canvas, in draw order. Vertex colour is straight (not
@@ -45,6 +48,8 @@ public:
     // Draws a tree into a target of the viewport's pixel size.
     void drawTreeInto(Node& root, RenderTarget& target);
     int drawCallsLastFrame() const { return lastDrawCalls_; }
+    // Large still pictures kept or copied from their kept pixels in the last frame.
+    int stillCopiesLastFrame() const { return lastStillCopies_; }
 
     // Lower level, for transitions: pieces in the current projection.
     void setProjection(const Mat4& mvp);
@@ -62,12 +67,20 @@ public:
     void drawMesh(const Transform& transform, std::span<const MeshVertex> vertices,
                   std::span<const std::uint16_t> indices, Texture* texture, Color4B color) override;
     unsigned whiteTexture() const { return white_; }
-    // The GL name of a texture, uploaded on first use.
+    // The GL name of a texture, uploaded on first use. Small images from
+    // files share atlas pages (the name is their page's).
     unsigned textureName(Texture& texture);
+    // Off, every image uploaded from then on gets a texture of its own (for
+    // comparisons); on by default.
+    void setPacking(bool on) { packing_ = on; }
+    std::size_t atlasPages() const;
     // Restores the window as the target with the View's viewport.
     void bindWindow();
 
 private:
+    const GpuTexture& upload(Texture& texture, bool packable);
+    const GpuTexture& ownTexture(Texture& texture);
+    bool drawStill(const Transform& world, Rect quad, const Texture& texture, unsigned name, TexCoords uv);
     void visit(Node& node, const Transform& parent);
     void drawTextured(const Transform& world, Rect quad, unsigned texture, TexCoords uv, Color4B color,
                       BlendMode blend, bool opaque = false);
@@ -80,14 +93,19 @@ private:
         unsigned texture;
         BlendMode blend;
         bool opaque;  // a picture with no transparency at full opacity: drawn without blending
+        bool plain;   // every corner white at full opacity: drawn without the colour
         std::size_t first;
         std::size_t count;
     };
 
-    unsigned program_ = 0;
+    struct Program {
+        unsigned id = 0;
+        int mvp = -1;
+    };
+    bool link(Program& program, const char* vertex, const char* fragment);
+    Program programs_[2];  // with the vertex colour, and plain
     unsigned vbo_ = 0;
     unsigned ibo_ = 0;
-    int mvpLocation_ = -1;
     unsigned white_ = 0;
     std::vector<Run> runs_;
     std::vector<Vertex> vertices_;
@@ -95,6 +113,14 @@ private:
     Mat4 designProjection_;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
+    int stillCopies_ = 0;
+    int lastStillCopies_ = 0;
+    unsigned frameNumber_ = 0;
+    bool intoWindow_ = true;
+    Mat4 projection_;
+    std::unique_ptr<StillPicture> still_;
+    bool packing_ = true;
+    std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<class TransitionPainter> transitions_;
 };
 

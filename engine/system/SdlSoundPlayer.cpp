@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/system/FileUtils.h"
@@ -13,6 +14,8 @@ namespace eng {
 
 namespace {
 const char* const kTag = "SoundPlayer";
+constexpr int kDeviceBufferFrames = 1024;
+constexpr int kSilentBufferMs = 5;
 
 int mixerVolume(float unit) {
     return static_cast<int>(std::lround(std::clamp(unit, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -29,7 +32,13 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 
 bool SdlSoundPlayer::tryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The silent driver sleeps one buffer (in whole milliseconds) between callbacks and two more
+    // when it closes, and closing waits for that: a buffer of a few whole milliseconds keeps
+    // the exit short and its pace true. Real devices keep theirs.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const bool silent = driver && std::strcmp(driver, "dummy") == 0;
+    const int frames = silent ? (MIX_DEFAULT_FREQUENCY * kSilentBufferMs + 999) / 1000 : kDeviceBufferFrames;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, frames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

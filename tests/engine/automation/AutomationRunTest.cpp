@@ -253,6 +253,8 @@ TEST_F(AutomationRunTest, TraceShowsWhatTheRunDidAtItsEngineTimes) {
         "1.200 music pause",
         "1.500 input foreground",
         "1.500 music resume",
+        // Last, once the final frame is out: a watcher's sign that the run is ending.
+        "2.000 log I \"AppRunner\" \"quitting at 2.000 s (--quit-after)\"",
     };
     std::istringstream lines(trace);
     std::vector<std::string> actual;
@@ -373,6 +375,7 @@ TEST_F(AutomationRunTest, AWebViewLinkCanBeFollowedFromTheScriptAndIsTraced) {
         "0.317 webview should-start \"vexlor:exit\" answer=false",
         "0.400 input webview link \"http://x\"",
         "0.400 log W \"ScriptPlayer\" \"webview link: no web view is running\"",
+        "0.500 log I \"AppRunner\" \"quitting at 0.500 s (--quit-after)\"",
     };
     std::istringstream lines(read(path("web.txt")));
     std::vector<std::string> actual;
