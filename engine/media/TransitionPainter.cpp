@@ -30,21 +30,6 @@ std::size_t corner(int i, int j) {
     return static_cast<std::size_t>(j * (kMeshCols + 1) + i);
 }
 
-// The bounds (0..1 of the page) of the mesh cells `pick(i, j)` takes; empty for none.
-template <class Pick>
-Rect cellBounds(Pick pick) {
-    int i0 = kMeshCols, j0 = kMeshRows, i1 = 0, j1 = 0;
-    for (int j = 0; j < kMeshRows; ++j) {
-        for (int i = 0; i < kMeshCols; ++i) {
-            if (!pick(i, j)) continue;
-            i0 = std::min(i0, i), j0 = std::min(j0, j), i1 = std::max(i1, i + 1), j1 = std::max(j1, j + 1);
-        }
-    }
-    if (i1 <= i0) return {};
-    return {static_cast<float>(i0) / kMeshCols, static_cast<float>(j0) / kMeshRows,
-            static_cast<float>(i1 - i0) / kMeshCols, static_cast<float>(j1 - j0) / kMeshRows};
-}
-
 bool liftedCell(const std::vector<bool>& lifted, int i, int j) {
     return lifted[corner(i, j)] || lifted[corner(i + 1, j)] || lifted[corner(i, j + 1)] ||
            lifted[corner(i + 1, j + 1)];
@@ -59,8 +44,7 @@ Vec2 landing(const Mat4& projection, int width, int height, float x, float y, fl
     return {(nx + 1) / 2 * width, (ny + 1) / 2 * height};
 }
 
-// The pixel bounds that the part [fu0, fu1] x [fv0, fv1] (shares of the
-// cell) of cell (i, j) lands on. Each of the cell's two triangles maps the
+// The pixel bounds that `part` (shares of the cell) of cell (i, j) lands on. Each of the cell's two triangles maps the
 // page affinely and the projection keeps straight lines, so the corners of
 // the part and where the dividing diagonal crosses it bound it.
 Rect partLanding(const std::vector<Renderer::Vertex>& vertices, const Mat4& projection, int width, int height,
@@ -94,12 +78,6 @@ Rect cellLanding(const std::vector<Vec2>& at, int i, int j, float margin) {
         x1 = std::max(x1, at[k].x), y1 = std::max(y1, at[k].y);
     }
     return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
-}
-
-// Cells that land in the view: the only ones that read the curled page's picture.
-Rect sampledCells(const std::vector<Vec2>& at, int width, int height) {
-    const Rect view{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    return cellBounds([&](int i, int j) { return cellLanding(at, i, j, 0).intersects(view); });
 }
 
 // Finds the first piece a tree draws, drawing nothing. When that is an
@@ -146,7 +124,8 @@ private:
     Rect area_;
 };
 
-// A run of the viewport's pixel rows [row, row + rows) and in them the columns [from, to).
+// Rows [row, row + rows) and in them the columns [from, to): of the
+// viewport's pixels, or of mesh cells.
 struct Band {
     int row, rows, from, to;
     long area() const { return static_cast<long>(rows) * (to - from); }
@@ -172,49 +151,67 @@ void joinBands(std::vector<Band>& bands, std::size_t most) {
     }
 }
 
-// Where the flat page can show under the curled one, in the viewport's
-// pixels. Cells that stay flat hide it where they hold the curled page's
-// opaque area (design points, possibly empty), unless lifted bits of the
-// bare rest land over them: drawn first, those keep the flat cells out
-// through the depth test. A margin of two pixels covers rounding and the
-// neighbours a filtered sample reads. No pixel is in two bands.
-std::vector<Band> showingBands(const std::vector<Renderer::Vertex>& vertices, const std::vector<bool>& lifted,
-                               const Mat4& projection, Rect opaque, Size design, int width, int height) {
-    constexpr float kMargin = 2;
-    constexpr int kSlack = 32;
-    constexpr std::size_t kMostBands = 3;
+constexpr float kMargin = 2;  // pixels: rounding, and the neighbours a filtered sample reads
+
+// What of the flat page the curled one hides, in the viewport's pixels.
+// Cells that stay flat hide it where they hold the curled page's opaque
+// area, unless lifted bits of the bare rest land over them: drawn first,
+// those keep the flat cells out through the depth test.
+struct Cover {
+    bool solid = false;  // the opaque area is not empty
+    // The opaque area less the margin where its edge lies inside the page.
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    std::vector<Rect> bare;  // where lifted bits of the bare rest land
+};
+
+// `opaque` is in design points, possibly empty.
+Cover coverOf(const std::vector<Renderer::Vertex>& vertices, const std::vector<bool>& lifted,
+              const Mat4& projection, Rect opaque, Size design, int width, int height) {
+    Cover cover;
     const float sx = width / design.width, sy = height / design.height;
     const float cw = static_cast<float>(width) / kMeshCols, ch = static_cast<float>(height) / kMeshRows;
-    // The opaque area less the margin where its edge lies inside the page.
     const float inf = 4.0f * static_cast<float>(width + height);
-    const float x0 = opaque.x > 0 ? opaque.x * sx + kMargin : -inf;
-    const float x1 = opaque.x + opaque.w < design.width ? (opaque.x + opaque.w) * sx - kMargin : inf;
-    const float y0 = opaque.y > 0 ? opaque.y * sy + kMargin : -inf;
-    const float y1 = opaque.y + opaque.h < design.height ? (opaque.y + opaque.h) * sy - kMargin : inf;
-    if (opaque.empty() || x0 >= x1 || y0 >= y1) return {{0, height, 0, width}};
-
-    std::vector<Rect> bare;
-    std::vector<std::pair<int, int>> liftedSpan(kMeshRows, {kMeshCols, -1});
+    cover.x0 = opaque.x > 0 ? opaque.x * sx + kMargin : -inf;
+    cover.x1 = opaque.x + opaque.w < design.width ? (opaque.x + opaque.w) * sx - kMargin : inf;
+    cover.y0 = opaque.y > 0 ? opaque.y * sy + kMargin : -inf;
+    cover.y1 = opaque.y + opaque.h < design.height ? (opaque.y + opaque.h) * sy - kMargin : inf;
+    cover.solid = !opaque.empty() && cover.x0 < cover.x1 && cover.y0 < cover.y1;
+    if (!cover.solid) return cover;
     for (int j = 0; j < kMeshRows; ++j) {
         for (int i = 0; i < kMeshCols; ++i) {
             if (!liftedCell(lifted, i, j)) continue;
-            liftedSpan[j] = {std::min(liftedSpan[j].first, i), std::max(liftedSpan[j].second, i)};
             // The cell's parts outside the opaque area, as shares of the cell.
-            const float l = (x0 - i * cw) / cw, r = (x1 - i * cw) / cw;
-            const float b = (y0 - j * ch) / ch, t = (y1 - j * ch) / ch;
+            const float l = (cover.x0 - i * cw) / cw, r = (cover.x1 - i * cw) / cw;
+            const float b = (cover.y0 - j * ch) / ch, t = (cover.y1 - j * ch) / ch;
             const float il = std::clamp(l, 0.0f, 1.0f), ir = std::clamp(r, 0.0f, 1.0f);
+            const float ib = std::clamp(b, 0.0f, 1.0f), it = std::clamp(t, 0.0f, 1.0f);
             Rect parts[4];
             if (l > 0) parts[0] = {0, 0, il, 1};
             if (r < 1) parts[1] = {ir, 0, 1 - ir, 1};
-            if (b > 0 && ir > il) parts[2] = {il, 0, ir - il, std::clamp(b, 0.0f, 1.0f)};
-            if (t < 1 && ir > il)
-                parts[3] = {il, std::clamp(t, 0.0f, 1.0f), ir - il, 1 - std::clamp(t, 0.0f, 1.0f)};
+            if (b > 0 && ir > il) parts[2] = {il, 0, ir - il, ib};
+            if (t < 1 && ir > il) parts[3] = {il, it, ir - il, 1 - it};
             for (const Rect& part : parts) {
                 if (part.empty()) continue;
                 const Rect land = partLanding(vertices, projection, width, height, i, j, part);
-                bare.push_back(
+                cover.bare.push_back(
                     {land.x - kMargin, land.y - kMargin, land.w + 2 * kMargin, land.h + 2 * kMargin});
             }
+        }
+    }
+    return cover;
+}
+
+// Where the flat page can show under the curled one. Rows join in bands of
+// about one reach; no pixel is in two bands.
+std::vector<Band> showingBands(const Cover& cover, const std::vector<bool>& lifted, int width, int height) {
+    constexpr int kSlack = 32;
+    constexpr std::size_t kMostBands = 3;
+    if (!cover.solid) return {{0, height, 0, width}};
+    const float cw = static_cast<float>(width) / kMeshCols, ch = static_cast<float>(height) / kMeshRows;
+    std::vector<std::pair<int, int>> liftedSpan(kMeshRows, {kMeshCols, -1});
+    for (int j = 0; j < kMeshRows; ++j) {
+        for (int i = 0; i < kMeshCols; ++i) {
+            if (liftedCell(lifted, i, j)) liftedSpan[j] = {std::min(liftedSpan[j].first, i), i};
         }
     }
 
@@ -224,9 +221,9 @@ std::vector<Band> showingBands(const std::vector<Renderer::Vertex>& vertices, co
         const float y = row + 0.5f;
         float from = width, to = 0;
         const auto add = [&](float a, float b) { from = std::min(from, a), to = std::max(to, b); };
-        if (y < y0 || y > y1) add(0, width);
-        if (x0 > 0) add(0, x0);
-        if (x1 < width) add(x1, width);
+        if (y < cover.y0 || y > cover.y1) add(0, width);
+        if (cover.x0 > 0) add(0, cover.x0);
+        if (cover.x1 < width) add(cover.x1, width);
         // Cells with a lifted corner leave the flat page bare where they started.
         const int j0 = std::max(0, static_cast<int>(std::floor((y - kMargin) / ch)));
         const int j1 = std::min(kMeshRows - 1, static_cast<int>(std::floor((y + kMargin) / ch)));
@@ -234,7 +231,7 @@ std::vector<Band> showingBands(const std::vector<Renderer::Vertex>& vertices, co
             if (liftedSpan[j].second < 0) continue;
             add(liftedSpan[j].first * cw - kMargin, (liftedSpan[j].second + 1) * cw + kMargin);
         }
-        for (const Rect& r : bare) {
+        for (const Rect& r : cover.bare) {
             if (r.y <= y && y <= r.y + r.h) add(r.x, r.x + r.w);
         }
         const int a = std::max(0, static_cast<int>(std::floor(from)));
@@ -248,6 +245,105 @@ std::vector<Band> showingBands(const std::vector<Renderer::Vertex>& vertices, co
         } else {
             bands.push_back({row, 1, a, b});
             startFrom = a, startTo = b;
+        }
+    }
+    joinBands(bands, kMostBands);
+    return bands;
+}
+
+// Mesh cells [i0, i1) x [j0, j1).
+struct Block {
+    int i0 = 0, j0 = 0, i1 = 0, j1 = 0;
+    bool empty() const { return i1 <= i0 || j1 <= j0; }
+    bool holds(int i, int j) const { return i0 <= i && i < i1 && j0 <= j && j < j1; }
+};
+
+// Cells whose pixels the curled page can draw straight into the window
+// instead of through its picture and the mesh: flat cells inside the
+// opaque area on which nothing lands that the depth test could rank
+// either way (bits near the page) or that lets the flat page through (bare
+// bits). The largest block of such cells, less its outer ring where it
+// lies inside the page: the ring stays in the mesh and draws the same
+// pixels again, so that whatever its edges hold is as before.
+Block directBlock(const Cover& cover, const std::vector<Renderer::Vertex>& vertices,
+                  const std::vector<bool>& lifted, const std::vector<Vec2>& at, int width, int height) {
+    constexpr float kNear = 4;  // design points from the page: closer than this the depth test may tie
+    const float cw = static_cast<float>(width) / kMeshCols, ch = static_cast<float>(height) / kMeshRows;
+    if (!cover.solid || cw < 4 * kMargin || ch < 4 * kMargin) return {};
+    std::vector<Rect> unsure = cover.bare;
+    for (int j = 0; j < kMeshRows; ++j) {
+        for (int i = 0; i < kMeshCols; ++i) {
+            if (!liftedCell(lifted, i, j)) continue;
+            float z = vertices[corner(i, j)].z;
+            for (const std::size_t k : {corner(i + 1, j), corner(i, j + 1), corner(i + 1, j + 1)}) {
+                z = std::min(z, vertices[k].z);
+            }
+            if (z < kNear) unsure.push_back(cellLanding(at, i, j, kMargin));
+        }
+    }
+    std::vector<bool> safe(static_cast<std::size_t>(kMeshCols * kMeshRows));
+    for (int j = 0; j < kMeshRows; ++j) {
+        for (int i = 0; i < kMeshCols; ++i) {
+            const Rect cell{i * cw, j * ch, cw, ch};
+            bool ok = !liftedCell(lifted, i, j) && cell.x >= cover.x0 && cell.x + cell.w <= cover.x1 &&
+                      cell.y >= cover.y0 && cell.y + cell.h <= cover.y1;
+            for (const Rect& r : unsure) ok = ok && !r.intersects(cell);
+            safe[static_cast<std::size_t>(j * kMeshCols + i)] = ok;
+        }
+    }
+    Block best;
+    long bestArea = 0;
+    for (int j0 = 0; j0 < kMeshRows; ++j0) {
+        std::vector<bool> column(kMeshCols, true);
+        for (int j1 = j0; j1 < kMeshRows; ++j1) {
+            int run = 0;
+            for (int i = 0; i < kMeshCols; ++i) {
+                column[static_cast<std::size_t>(i)] =
+                    column[static_cast<std::size_t>(i)] && safe[static_cast<std::size_t>(j1 * kMeshCols + i)];
+                run = column[static_cast<std::size_t>(i)] ? run + 1 : 0;
+                const long area = static_cast<long>(run) * (j1 - j0 + 1);
+                if (area > bestArea) bestArea = area, best = {i + 1 - run, j0, i + 1, j1 + 1};
+            }
+        }
+    }
+    if (best.empty()) return {};
+    if (best.i0 > 0) ++best.i0;
+    if (best.j0 > 0) ++best.j0;
+    if (best.i1 < kMeshCols) --best.i1;
+    if (best.j1 < kMeshRows) --best.j1;
+    return best;
+}
+
+// Limits drawing to the pixels of mesh cells [i0, i1) x [j0, j1) with the
+// margin, within a viewport at (left, bottom).
+void scissorCells(int i0, int j0, int i1, int j1, int left, int bottom, int width, int height) {
+    const float cw = static_cast<float>(width) / kMeshCols, ch = static_cast<float>(height) / kMeshRows;
+    const int x0 = std::max(0, static_cast<int>(std::floor(i0 * cw - kMargin)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(j0 * ch - kMargin)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(i1 * cw + kMargin)));
+    const int y1 = std::min(height, static_cast<int>(std::ceil(j1 * ch + kMargin)));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left + x0, bottom + y0, x1 - x0, y1 - y0);
+}
+
+// The parts of the curled page's picture that the mesh reads: its cells
+// that land in the view, less `skipped`. In cells, a few bands.
+std::vector<Band> sampledBands(const std::vector<Vec2>& at, const Block& skipped, int width, int height) {
+    constexpr std::size_t kMostBands = 2;
+    const Rect view{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    std::vector<Band> bands;
+    for (int j = 0; j < kMeshRows; ++j) {
+        int from = kMeshCols, to = 0;
+        for (int i = 0; i < kMeshCols; ++i) {
+            if (skipped.holds(i, j) || !cellLanding(at, i, j, 0).intersects(view)) continue;
+            from = std::min(from, i), to = i + 1;
+        }
+        if (to <= from) continue;
+        Band* last = bands.empty() ? nullptr : &bands.back();
+        if (last && last->row + last->rows == j && last->from == from && last->to == to) {
+            ++last->rows;
+        } else {
+            bands.push_back({j, 1, from, to});
         }
     }
     joinBands(bands, kMostBands);
@@ -358,17 +454,6 @@ void TransitionPainter::pageTurn(const Transition& t) {
             lifted.push_back(s > 0);
         }
     }
-    std::vector<std::uint16_t> indices;
-    indices.reserve(kMeshCols * kMeshRows * 6);
-    for (int j = 0; j < kMeshRows; ++j) {
-        for (int i = 0; i < kMeshCols; ++i) {
-            const auto a = static_cast<std::uint16_t>(j * (kMeshCols + 1) + i);
-            const auto b = static_cast<std::uint16_t>(a + 1);
-            const auto c = static_cast<std::uint16_t>(a + kMeshCols + 1);
-            const auto d = static_cast<std::uint16_t>(c + 1);
-            indices.insert(indices.end(), {a, b, d, a, d, c});
-        }
-    }
     const float eye = (H / 2) / std::tan(30.0f * kPi / 180.0f);
     const Mat4 projection =
         Mat4::perspective(60.0f, W / H, 1.0f, eye + 4 * W) * Mat4::translation(-W / 2, -H / 2, -eye);
@@ -383,29 +468,46 @@ void TransitionPainter::pageTurn(const Transition& t) {
     std::vector<Vec2> at;
     at.reserve(vertices.size());
     for (const auto& p : vertices) at.push_back(landing(projection, width, height, p.x, p.y, p.z));
+    Block direct;
     if (flat && !clipping_) renderer_.drawTree(*flat);
-    if (flat && clipping_) {
-        const Rect opaque = FirstPiece().opaqueArea(*curled);
-        for (const Band& band : showingBands(vertices, lifted, projection, opaque, win, width, height)) {
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(left + band.from, bottom + band.row, band.to - band.from, band.rows);
-            renderer_.drawTree(*flat);
+    if (clipping_) {
+        const Cover cover =
+            coverOf(vertices, lifted, projection, FirstPiece().opaqueArea(*curled), win, width, height);
+        if (flat) {
+            for (const Band& band : showingBands(cover, lifted, width, height)) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(left + band.from, bottom + band.row, band.to - band.from, band.rows);
+                renderer_.drawTree(*flat);
+            }
+        }
+        direct = directBlock(cover, vertices, lifted, at, width, height);
+        if (!direct.empty()) {
+            // The margin reaches into the ring around the block, which draws those pixels again.
+            scissorCells(direct.i0, direct.j0, direct.i1, direct.j1, left, bottom, width, height);
+            renderer_.drawTree(*curled);
         }
     }
-    const Rect seen = clipping_ ? sampledCells(at, width, height) : Rect{0, 0, 1, 1};
-    if (!seen.empty()) {
-        // The target has the viewport's size, and its first row is the bottom one, as v = 0.
-        // Two texels more each way: rounding, and the neighbours a filtered sample reads.
-        const int x0 = std::max(0, static_cast<int>(std::floor(seen.x * width)) - 2);
-        const int y0 = std::max(0, static_cast<int>(std::floor(seen.y * height)) - 2);
-        const int x1 = std::min(width, static_cast<int>(std::ceil((seen.x + seen.w) * width)) + 2);
-        const int y1 = std::min(height, static_cast<int>(std::ceil((seen.y + seen.h) * height)) + 2);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x0, y0, x1 - x0, y1 - y0);
+    const std::vector<Band> seen =
+        clipping_ ? sampledBands(at, direct, width, height) : std::vector<Band>{{0, kMeshRows, 0, kMeshCols}};
+    for (const Band& band : seen) {
+        // The target has the viewport's size. Bands may share a few pixels: each clears what it draws.
+        scissorCells(band.from, band.row, band.to, band.row + band.rows, 0, 0, width, height);
         renderer_.drawTreeInto(*curled, target_);
     }
     glDisable(GL_SCISSOR_TEST);
 
+    std::vector<std::uint16_t> indices;
+    indices.reserve(kMeshCols * kMeshRows * 6);
+    for (int j = 0; j < kMeshRows; ++j) {
+        for (int i = 0; i < kMeshCols; ++i) {
+            if (direct.holds(i, j)) continue;
+            const auto a = static_cast<std::uint16_t>(j * (kMeshCols + 1) + i);
+            const auto b = static_cast<std::uint16_t>(a + 1);
+            const auto c = static_cast<std::uint16_t>(a + kMeshCols + 1);
+            const auto d = static_cast<std::uint16_t>(c + 1);
+            indices.insert(indices.end(), {a, b, d, a, d, c});
+        }
+    }
     renderer_.setProjection(projection);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
