@@ -44,9 +44,10 @@ Vec2 landing(const Mat4& projection, int width, int height, float x, float y, fl
     return {(nx + 1) / 2 * width, (ny + 1) / 2 * height};
 }
 
-// The pixel bounds that `part` (shares of the cell) of cell (i, j) lands on. Each of the cell's two triangles maps the
-// page affinely and the projection keeps straight lines, so the corners of
-// the part and where the dividing diagonal crosses it bound it.
+// The pixel bounds that `part` (shares of the cell) of cell (i, j) lands
+// on. Each of the cell's two triangles maps the page affinely and the
+// projection keeps straight lines, so the corners of the part and where
+// the dividing diagonal crosses it bound it.
 Rect partLanding(const std::vector<Renderer::Vertex>& vertices, const Mat4& projection, int width, int height,
                  int i, int j, Rect part) {
     const Renderer::Vertex &a = vertices[corner(i, j)], &b = vertices[corner(i + 1, j)];
