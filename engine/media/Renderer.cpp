@@ -55,7 +55,8 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
+// Put before each fragment shader.
+constexpr const char* kFragmentHead = R"(
 // Shared pages are large: where the GPU offers it, coordinates keep their
 // sub-texel part at the far side of a page too.
 #ifdef GL_FRAGMENT_PRECISION_HIGH
@@ -65,6 +66,9 @@ precision mediump float;
 #endif
 uniform sampler2D u_texture;
 varying vec2 v_texCoord;
+)";
+
+constexpr const char* kFragmentShader = R"(
 varying vec4 v_color;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
@@ -85,23 +89,15 @@ void main() {
 )";
 
 constexpr const char* kPlainFragmentShader = R"(
-// Shared pages are large: where the GPU offers it, coordinates keep their
-// sub-texel part at the far side of a page too.
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord);
 }
 )";
 
-GLuint compile(GLenum kind, const char* source) {
+GLuint compile(GLenum kind, const char* source, const char* head = "") {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {head, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -137,7 +133,7 @@ Renderer::~Renderer() {
 
 bool Renderer::link(Program& program, const char* vertex, const char* fragment) {
     const GLuint vs = compile(GL_VERTEX_SHADER, vertex);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, kFragmentHead);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
