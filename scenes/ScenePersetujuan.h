@@ -60,7 +60,7 @@ public:
     static constexpr const char* kTargets[] = {"SceneMenu", "SceneSetting"};
     static constexpr SceneResource kResources[] = {
         SceneResource::image("gfx/BackgroundNotif.jpg", 1024, 768),
-        SceneResource::image("gfx/PanelDialog.png", 900, 600),
+        SceneResource::image("gfx/PanelDialog.png", 800, 500),
         SceneResource::image("gfx/PersetujuanPanelGambar.png", 700, 180),
         SceneResource::image("gfx/PersetujuanTitle.png", 480, 100),
         SceneResource::image("gfx/PersetujuanTeks1.png", 200, 60),

@@ -59,9 +59,9 @@ public:
     static constexpr const char* kBadge = "internal/MoreApps/AddColor.png";
     static constexpr SceneResource kResources[] = {
         SceneResource::image("gfx/BackgroundNotif.jpg", 1024, 768),
-        SceneResource::image("gfx/PanelDialog.png", 900, 600),
+        SceneResource::image("gfx/PanelDialog.png", 800, 500),
         SceneResource::image("gfx/SettingDapatkanSticker.png", 360, 300),
-        SceneResource::image("gfx/PanelButtonSetting.png", 560, 120),
+        SceneResource::image("gfx/PanelButtonSetting.png", 520, 110),
         SceneResource::image("gfx/ButtonClose.png", 80, 80),
         SceneResource::image("gfx/ButtonRate.png", 100, 100),
         SceneResource::image("gfx/ButtonMore.png", 100, 100),
@@ -69,7 +69,7 @@ public:
         SceneResource::image("gfx/ButtonFacebook.png", 100, 100),
         SceneResource::image("gfx/SettingButtonUnduhSticker.png", 240, 80),
         SceneResource::image(kAdvert, 360, 100),
-        SceneResource::image(kBadge, 40, 40),
+        SceneResource::image(kBadge, 60, 60),
         SceneResource::sound(kClickSound),
     };
 

@@ -44,12 +44,15 @@ SDL_Color colourOf(const std::string& name, int shade) {
     return {channel(0), channel(8), channel(16), 255};
 }
 
-// "gfx/Scene01/KijangEkorScene1.png" -> "KijangEkor"
+// "gfx/Scene01/KijangEkorScene1.png" -> "KijangEkor 1": the page number stays,
+// so one name on twelve pages (the page picker's previews) reads twelve ways.
 std::string shortName(const std::string& path) {
     std::string stem = fs::path(path).stem().string();
     const auto scene = stem.rfind("Scene");
-    if (scene != std::string::npos && scene > 0) stem.erase(scene);
-    return stem;
+    if (scene == std::string::npos || scene == 0) return stem;
+    const std::string number = stem.substr(scene + 5);
+    stem.erase(scene);
+    return number.empty() ? stem : stem + " " + number;
 }
 
 void fillEllipse(SDL_Surface* s, SDL_Rect box, SDL_Color c) {
@@ -102,13 +105,15 @@ bool run(const std::vector<std::string>& args) {
 
 PlaceholderTree::PlaceholderTree(std::string root) : root_(std::move(root)) {}
 
-PlaceholderTree::Result PlaceholderTree::write() {
+PlaceholderTree::Result PlaceholderTree::write() { return write(ResourceRegistry::all()); }
+
+PlaceholderTree::Result PlaceholderTree::write(std::span<const ResourceRegistry::Entry> entries) {
     Result result;
     TTF_Init();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const std::string fontFile = freeFont();
     labelFont_ = fontFile.empty() ? nullptr : TTF_OpenFont(fontFile.c_str(), 18);
-    for (const auto& entry : ResourceRegistry::all()) {
+    for (const auto& entry : entries) {
         const fs::path file = fs::path(root_) / entry.path;
         std::error_code ec;
         if (fs::exists(file, ec)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "story/ResourceRegistry.h"
@@ -16,7 +17,9 @@ public:
     };
 
     explicit PlaceholderTree(std::string root);
+    // Every resource the registry names.
     Result write();
+    Result write(std::span<const ResourceRegistry::Entry> entries);
 
 private:
     bool writeImage(const ResourceRegistry::Entry& entry, const std::string& file);

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/SceneCatalogue.h"
 #include "story/ResourceRegistry.h"
@@ -44,6 +46,54 @@ TEST_F(SceneCatalogueTest, EveryResourceNamedIsInTheGeneratedTree) {
     const auto entries = ResourceRegistry::all();
     EXPECT_FALSE(entries.empty());
     for (const auto& e : entries) EXPECT_TRUE(std::filesystem::exists(tree / e.path)) << e.path;
+}
+
+// An image as one row of the catalogue names it.
+struct Naming {
+    const char* row;
+    std::string path;
+    int width, height, frames;
+};
+
+std::vector<Naming> imagesNamed() {
+    std::vector<Naming> out;
+    for (const auto& row : SceneCatalogue::rows()) {
+        if (!row.factory) continue;
+        for (const SceneResource& r : row.resources) {
+            if (r.kind == SceneResource::Kind::Image)
+                out.push_back({row.name, r.path, r.width, r.height, r.frames});
+        }
+        if (!row.page) continue;
+        const StoryPageData& page = row.page();
+        for (const PageSheet& sheet : page.sheets) {
+            const int columns = sheet.columns > 0 ? sheet.columns : sheet.frames;
+            const int rows = (sheet.frames + columns - 1) / columns;
+            out.push_back({row.name, sheet.path, static_cast<int>(sheet.frame.width) * columns,
+                           static_cast<int>(sheet.frame.height) * rows, sheet.frames});
+        }
+        for (const PagePicture& part : page.pictures) {
+            if (part.sheet >= 0 || part.placeholder.width <= 0) continue;
+            out.push_back({row.name, std::string("gfx/") + part.image,
+                           static_cast<int>(part.placeholder.width),
+                           static_cast<int>(part.placeholder.height), 1});
+        }
+    }
+    return out;
+}
+
+// The tree holds one placeholder a file: every row naming it gives it that size.
+TEST_F(SceneCatalogueTest, RowsNamingOneImageGiveItOneSize) {
+    std::map<std::string, ResourceRegistry::Entry> tree;
+    for (const auto& e : ResourceRegistry::all()) tree.emplace(e.path, e);
+    for (const Naming& n : imagesNamed()) {
+        const auto it = tree.find(n.path);
+        ASSERT_NE(it, tree.end()) << n.path;
+        const ResourceRegistry::Entry& e = it->second;
+        EXPECT_TRUE(e.width == n.width && e.height == n.height && e.frames == n.frames)
+            << n.row << " names " << n.path << " " << n.width << " x " << n.height << ", " << n.frames
+            << " frame(s); the tree has it " << e.width << " x " << e.height << ", " << e.frames
+            << " frame(s)";
+    }
 }
 
 // Prev, Next, Home and the ending lead to rows of the catalogue, built or not.
