@@ -9,6 +9,7 @@
 #include "engine/core/EventListener.h"
 #include "engine/core/Log.h"
 #include "engine/media/TextureCache.h"
+#include "engine/system/MessageBox.h"
 
 namespace eng {
 namespace {
@@ -103,6 +104,8 @@ std::unique_ptr<GLView> GLView::open(const Config& config) {
 }
 
 GLView::~GLView() {
+    // A message box still up would outlive the app, and its thread would call SDL after the window.
+    MessageBox::shared().closeShown();
     if (g_current == this) g_current = nullptr;
     fence_.reset();
     if (context_) SDL_GL_DeleteContext(context_);

@@ -14,6 +14,9 @@ public:
 
     virtual ~MessageBox() = default;
     virtual void show(const std::string& title, const std::string& message) = 0;
+    // Takes down a message still on screen and returns once it is gone; the
+    // window calls it before it closes.
+    virtual void closeShown() {}
 };
 
 }  // namespace eng
