@@ -114,6 +114,10 @@ bool Screen::claimLeaving() {
     return true;
 }
 
+void Screen::releaseLeaving() {
+    if (state_ == Leave::Claimed) state_ = Leave::Idle;
+}
+
 bool Screen::leaveTo(std::string_view target, const std::function<void()>& stop, const Transit& transit) {
     if (state_ == Leave::Left) return false;
     if (target.empty()) {

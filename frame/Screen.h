@@ -92,6 +92,9 @@ protected:
     // Leaving once. The first leaving step claims the screen; later ones find
     // it claimed and do nothing.
     bool claimLeaving();
+    // A claimed way out that stopped before leaving gives its claim back, so
+    // a later one can claim again. Does nothing once the screen has left.
+    void releaseLeaving();
     // A leave is claimed (a bounce into it may still run) or done.
     bool leaving() const { return state_ != Leave::Idle; }
     bool hasLeft() const { return state_ == Leave::Left; }

@@ -247,7 +247,9 @@ bool SceneMenu::onTouchBegan(const eng::Touch& touch) {
 }
 
 void SceneMenu::onTouchEnded(const eng::Touch& touch) {
-    if (!pressed) return;
+    // Once a way out is claimed, a press still open opens nothing: the
+    // parents' leave would find the menu off its main screen and stay locked.
+    if (!pressed || leaving()) return;
     OrviAudio::playMainTheme();
     const eng::Vec2 p = touch.getLocation();
     switch (btnAktif) {
@@ -291,7 +293,7 @@ void SceneMenu::beganMain(eng::Vec2 p) {
                                  scaleTo(0.1, 0.55f)}));
         }
         // The pulses run on during the fade.
-        if (!leaveTo("SceneMore", [this] { unschedule(kIconKey); }, fade(0.35))) stayAfterNoScene();
+        if (!leaveTo("SceneMore", [this] { unschedule(kIconKey); }, fade(0.35))) stayInMenu();
     } else if (titleReady && hit(title, p)) {
         aniTitle();
         pressed = true;
@@ -311,11 +313,15 @@ void SceneMenu::endedMain(eng::Vec2 p) {
 }
 
 void SceneMenu::showForParents() {
-    if (btnAktif != 1) return;
-    if (!leaveTo("ScenePersetujuan", [this] { unschedule(kIconKey); }, fade(0.5))) stayAfterNoScene();
+    if (btnAktif != 1) {
+        stayInMenu();
+        return;
+    }
+    if (!leaveTo("ScenePersetujuan", [this] { unschedule(kIconKey); }, fade(0.5))) stayInMenu();
 }
 
-void SceneMenu::stayAfterNoScene() {
+void SceneMenu::stayInMenu() {
+    releaseLeaving();
     touchLock = false;
     scheduleIcon();
 }

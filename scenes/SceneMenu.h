@@ -204,8 +204,9 @@ private:
     static void slideOut(const eng::Sprite::Ptr& panel);
     // What every leave for a page or a game stops first.
     void stopForLeaving();
-    // A way out found no scene: the menu is usable again.
-    void stayAfterNoScene();
+    // A way out stopped after its claim (no scene to go to, or nothing to
+    // open): the menu is usable again.
+    void stayInMenu();
     void scheduleIcon();
     // Hit tests use each node's box in its parent's coordinates.
     static bool hit(const eng::Node::Ptr& node, eng::Vec2 p);

@@ -96,5 +96,5 @@ void SceneMenu::showExit() {
             unschedule(kIconKey);
         },
         nullptr);
-    if (!gone) stayAfterNoScene();
+    if (!gone) stayInMenu();
 }

@@ -177,9 +177,12 @@ void SceneMenu::chooseReading(bool automatic) {
 }
 
 void SceneMenu::playStory() {
-    if (pageIndex < 0 || pageIndex >= previewCount()) return;
+    if (pageIndex < 0 || pageIndex >= previewCount()) {
+        stayInMenu();
+        return;
+    }
     const char* page = kPages[static_cast<std::size_t>(pageIndex)];
-    if (!leaveTo(page, [this] { stopForLeaving(); }, fade(kPageFade))) stayAfterNoScene();
+    if (!leaveTo(page, [this] { stopForLeaving(); }, fade(kPageFade))) stayInMenu();
 }
 
 void SceneMenu::beganGames(eng::Vec2 p) {
@@ -217,7 +220,10 @@ void SceneMenu::endedGames(eng::Vec2 p) {
 }
 
 void SceneMenu::playGames() {
-    if (gameIndex < 0 || gameIndex >= static_cast<int>(std::size(kGames))) return;
+    if (gameIndex < 0 || gameIndex >= static_cast<int>(std::size(kGames))) {
+        stayInMenu();
+        return;
+    }
     const GameRow& game = kGames[gameIndex];
     const bool gone = leaveTo(
         game.scene,
@@ -227,5 +233,5 @@ void SceneMenu::playGames() {
             GlobalVar::resultsGame = game.resultsGame;
         },
         fade(kPageFade));
-    if (!gone) stayAfterNoScene();
+    if (!gone) stayInMenu();
 }

@@ -161,5 +161,107 @@ TEST_F(SceneMenuExitTest, AWayOutWithNoSceneLeavesTheMenuUsable) {
     }
 }
 
+TEST_F(SceneMenuExitTest, TheParentsPressWinsOverAPressStillOpen) {
+    // Touch events frame by frame, as the executable's script delivers them.
+    enum Kind { Began, Moved, Ended };
+    struct Event {
+        Kind kind;
+        int id;
+        eng::Vec2 p;
+    };
+    const eng::Vec2 games{622, 250}, story{402, 250}, parents{885, 725}, off{600, 650};
+    const struct {
+        const char* name;
+        std::vector<std::vector<Event>> frames;
+        std::size_t parentsFrame;
+    } rows[] = {
+        {"two fingers, games and parents",
+         {{{Began, 1, games}, {Began, 2, parents}}, {{Ended, 1, games}, {Ended, 2, parents}}},
+         0},
+        {"two fingers, story and parents",
+         {{{Began, 1, story}, {Began, 2, parents}}, {{Ended, 1, story}, {Ended, 2, parents}}},
+         0},
+        {"story released off it, then parents dragged onto story",
+         {{{Began, 1, story}},
+          {{Moved, 1, off}},
+          {{Ended, 1, off}},
+          {{Began, 2, parents}},
+          {{Moved, 2, story}},
+          {{Ended, 2, story}}},
+         3},
+    };
+    SceneCatalogue::link("ScenePersetujuan") = [] { return StandIn::scene("ScenePersetujuan"); };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        fresh();
+        openReady();
+        auto& events = director().getEventDispatcher();
+        double pressedAt = 0;
+        for (std::size_t f = 0; f < r.frames.size(); ++f) {
+            if (f == r.parentsFrame) pressedAt = since();
+            for (const Event& e : r.frames[f]) {
+                if (e.kind == Began) events.touchBegan(e.id, e.p);
+                if (e.kind == Moved) events.touchMoved(e.id, e.p);
+                if (e.kind == Ended) events.touchEnded(e.id, e.p);
+            }
+            frame();
+        }
+        until(pressedAt + 0.5 - kFrame);
+        EXPECT_TRUE(changes.empty());
+        until(pressedAt + 0.5 + kFrame);
+        EXPECT_EQ(leaves(), std::vector<std::string>{"ScenePersetujuan Fade 0.50"});
+        advance(2.0);
+        EXPECT_EQ(changes.size(), 1u);
+        EXPECT_EQ(menu->btnAktif, 1);
+        EXPECT_NEAR(menu->storyPanel->getPosition().y, 1152, 1e-2);
+        EXPECT_NEAR(menu->gamesPanel->getPosition().y, 1152, 1e-2);
+    }
+}
+
+TEST_F(SceneMenuExitTest, AWayOutThatStopsAfterItsClaimGivesItBack) {
+    // Each way out is claimed, then finds nothing to open when it is due.
+    enum How { GateOffTheMainScreen, GameOutOfRange, PageOutOfRange };
+    const struct {
+        const char* name;
+        How how;
+    } rows[] = {{"the gate, off the main screen", GateOffTheMainScreen},
+                {"a game out of range", GameOutOfRange},
+                {"a page out of range", PageOutOfRange}};
+    SceneCatalogue::link("ScenePersetujuan") = [] { return StandIn::scene("ScenePersetujuan"); };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        fresh();
+        openReady();
+        switch (r.how) {
+            case GateOffTheMainScreen:
+                touch(menu->parentsButton->getPosition());
+                menu->changeBtnAktif(2);
+                break;
+            case GameOutOfRange:
+                touch(menu->gamesButton->getPosition());
+                advance(1.5);
+                touch(at(menu->gameButtons[0]));
+                menu->gameIndex = 4;
+                break;
+            case PageOutOfRange:
+                touch(menu->storyButton->getPosition());
+                advance(1.5);
+                touch(at(menu->autoButton));
+                menu->pageIndex = 12;
+                break;
+        }
+        advance(1.0);
+        EXPECT_TRUE(changes.empty());
+        EXPECT_FALSE(menu->touchLock);
+        EXPECT_TRUE(menu->isScheduled(SceneMenu::kIconKey));
+        // The back key answers and a later way out still leaves.
+        pressBack();
+        EXPECT_EQ(menu->btnAktif, 1);
+        touch(menu->parentsButton->getPosition());
+        advance(1.0);
+        EXPECT_EQ(leaves(), std::vector<std::string>{"ScenePersetujuan Fade 0.50"});
+    }
+}
+
 }  // namespace
 }  // namespace kaltest

@@ -3,6 +3,7 @@
 # CHECKS holds one check a line ('#' comments and blank lines skipped):
 #   expect REGEX        the next trace line (after the previous expect's) that matches
 #   never REGEX         no trace line matches
+#   count N REGEX       exactly N trace lines match
 #   file PATH REGEX     the file's text matches (a dump, say)
 file(REMOVE ${TRACE})
 execute_process(COMMAND ${EXE} ${ARGS} --trace ${TRACE} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -40,6 +41,18 @@ foreach(check IN LISTS checks)
         string(APPEND failed "should not happen: ${line}\n")
       endif()
     endforeach()
+  elseif(check MATCHES "^count ([0-9]+) (.*)$")
+    set(want "${CMAKE_MATCH_1}")
+    set(re "${CMAKE_MATCH_2}")
+    set(seen 0)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "${re}")
+        math(EXPR seen "${seen} + 1")
+      endif()
+    endforeach()
+    if(NOT seen EQUAL want)
+      string(APPEND failed "${seen} lines, not ${want}, match: ${re}\n")
+    endif()
   elseif(check MATCHES "^file ([^ ]+) (.*)$")
     set(path "${CMAKE_MATCH_1}")
     set(re "${CMAKE_MATCH_2}")
