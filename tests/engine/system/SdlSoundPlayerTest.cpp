@@ -13,7 +13,7 @@ namespace {
 using eng::SdlSoundPlayer;
 using eng::SoundPlayer;
 
-const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path kData = systemtest::dataFolder();
 
 class SdlSoundPlayerTest : public systemtest::SystemTest {
 protected:
