@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/media/GLView.h"
+#include "engine/system/SoundPlayer.h"
 
 namespace eng {
 namespace {
@@ -44,12 +45,17 @@ Automation::Automation(const RunOptions& options)
 Automation::~Automation() { finish(); }
 
 bool Automation::start(std::string& error) {
-    if (options_.trace.empty()) return true;
-    if (!trace_.open(options_.trace)) {
-        error = "--trace: cannot write " + options_.trace;
-        return false;
+    if (!options_.trace.empty()) {
+        if (!trace_.open(options_.trace)) {
+            error = "--trace: cannot write " + options_.trace;
+            return false;
+        }
+        trace_.attach();
     }
-    trace_.attach();
+    // The silent device plays in real time while this clock runs at the machine's speed: how
+    // many effects are still playing must not depend on that.
+    SoundPlayer::shared().followEngineClock(true);
+    followingClock_ = true;
     return true;
 }
 
@@ -72,6 +78,9 @@ bool Automation::afterDraw() {
 
 void Automation::finish() {
     trace_.detach();
+    if (!followingClock_) return;
+    followingClock_ = false;
+    SoundPlayer::shared().followEngineClock(false);
 }
 
 }  // namespace eng

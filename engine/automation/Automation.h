@@ -18,14 +18,16 @@ public:
     Automation(const Automation&) = delete;
     Automation& operator=(const Automation&) = delete;
 
-    // Opens and hooks up the trace; false with a message when it cannot be written.
+    // Opens and hooks up the trace and puts the sound player on the engine's
+    // clock; false with a message when the trace cannot be written.
     bool start(std::string& error);
     // Before the frame's step: scripted input due at the clock's time.
     void beforeStep() override;
     // After the frame is drawn: dumps due at the clock's time. False (after
     // one log line) when one cannot be written.
     bool afterDraw() override;
-    // Unhooks the trace while the engine's clock still tells the run's time.
+    // Unhooks the trace while the engine's clock still tells the run's time,
+    // and gives the sound player back its device's time.
     void finish() override;
 
 private:
@@ -33,6 +35,7 @@ private:
     EventTrace trace_;
     ScriptPlayer player_;
     std::size_t nextDump_ = 0;
+    bool followingClock_ = false;  // the sound player counts time on the engine's clock
 };
 
 }  // namespace eng

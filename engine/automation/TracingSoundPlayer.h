@@ -38,6 +38,7 @@ public:
     int maxEffects() const override { return inner_->maxEffects(); }
     void end() override { inner_->end(); }
     void start() override { inner_->start(); }
+    void followEngineClock(bool on) override { inner_->followEngineClock(on); }
 
 private:
     std::unique_ptr<SoundPlayer> inner_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/system/FileUtils.h"
 
@@ -62,7 +63,11 @@ bool SdlSoundPlayer::ensureOpen() {
     const char* driver = SDL_GetCurrentAudioDriver();
     driver_ = driver ? driver : "";
     Mix_AllocateChannels(maxEffects_);
-    channelIds_.assign(static_cast<std::size_t>(maxEffects_), kNoEffect);
+    channels_.assign(static_cast<std::size_t>(maxEffects_), Channel{});
+    Uint16 format = 0;
+    int outputs = 0;
+    if (Mix_QuerySpec(&rate_, &format, &outputs) == 0) rate_ = outputs = 0;
+    frameBytes_ = static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * outputs;
     Mix_VolumeMusic(mixerVolume(volume_));
     open_ = true;
     return true;
@@ -80,11 +85,48 @@ Mix_Chunk* SdlSoundPlayer::chunkFor(const std::string& path) {
     return chunk;
 }
 
+double SdlSoundPlayer::lengthOf(const Mix_Chunk* chunk) const {
+    if (rate_ <= 0 || frameBytes_ <= 0) return 0;
+    return static_cast<double>(chunk->alen / static_cast<Uint32>(frameBytes_)) / rate_;
+}
+
+double SdlSoundPlayer::now() const {
+    const double t = Clock::shared().now();
+    if (t < lastNow_) {
+        const double back = t - lastNow_;
+        for (Channel& c : channels_) c.life.endsAt += back;
+        musicLife_.endsAt += back;
+    }
+    lastNow_ = t;
+    return t;
+}
+
+bool SdlSoundPlayer::lasts(const Life& life, double now) {
+    return life.on && (life.loop || life.paused || now < life.endsAt);
+}
+
+void SdlSoundPlayer::pause(Life& life, double now) {
+    if (life.paused || !lasts(life, now)) return;
+    life.paused = true;
+    life.remaining = life.endsAt - now;
+}
+
+void SdlSoundPlayer::resume(Life& life, double now) {
+    if (!life.paused) return;
+    life.paused = false;
+    life.endsAt = now + life.remaining;
+}
+
+bool SdlSoundPlayer::busy(int channel) const {
+    if (engineClock_) return lasts(channels_[static_cast<std::size_t>(channel)].life, now());
+    return Mix_Playing(channel) != 0;
+}
+
 int SdlSoundPlayer::channelOf(EffectId id) const {
     if (!open_ || id == 0 || id == kNoEffect) return -1;
-    for (std::size_t c = 0; c < channelIds_.size(); ++c) {
+    for (std::size_t c = 0; c < channels_.size(); ++c) {
         const int channel = static_cast<int>(c);
-        if (channelIds_[c] == id && Mix_Playing(channel)) return channel;
+        if (channels_[c].id == id && busy(channel)) return channel;
     }
     return -1;
 }
@@ -100,6 +142,7 @@ void SdlSoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
         Mix_HaltMusic();
         Mix_FreeMusic(music_);
         music_ = nullptr;
+        musicLife_.on = false;
     }
     if (!music_) {
         music_ = Mix_LoadMUS(full.c_str());
@@ -108,24 +151,39 @@ void SdlSoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
             return;
         }
         musicPath_ = full;
+        musicLength_ = std::max(0.0, Mix_MusicDuration(music_));
     }
-    if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) ENG_LOGW(kTag, "could not play music %s: %s", full.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(music_, loop ? -1 : 0) != 0) {
+        ENG_LOGW(kTag, "could not play music %s: %s", full.c_str(), Mix_GetError());
+        musicLife_.on = false;
+        return;
+    }
+    musicLife_ = Life{true, loop, false, now() + musicLength_, 0};
 }
 
 void SdlSoundPlayer::stopBackgroundMusic() {
-    if (open_) Mix_HaltMusic();
+    if (!open_) return;
+    Mix_HaltMusic();
+    musicLife_.on = false;
 }
 
 void SdlSoundPlayer::pauseBackgroundMusic() {
-    if (open_) Mix_PauseMusic();
+    if (!open_) return;
+    Mix_PauseMusic();
+    pause(musicLife_, now());
 }
 
 void SdlSoundPlayer::resumeBackgroundMusic() {
-    if (open_) Mix_ResumeMusic();
+    if (!open_) return;
+    Mix_ResumeMusic();
+    resume(musicLife_, now());
 }
 
 bool SdlSoundPlayer::isBackgroundMusicPlaying() const {
-    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+    if (!open_) return false;
+    // A length the decoder cannot tell leaves it to the device.
+    if (engineClock_ && musicLength_ > 0) return lasts(musicLife_, now()) && !musicLife_.paused;
+    return Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
 void SdlSoundPlayer::setBackgroundMusicVolume(float volume) {
@@ -147,13 +205,15 @@ SoundPlayer::EffectId SdlSoundPlayer::playEffect(const std::string& path, bool l
     if (!chunk) return kNoEffect;
     // A paused channel still counts as playing, so paused effects hold their place.
     int channel = -1;
-    for (std::size_t c = 0; c < channelIds_.size() && channel < 0; ++c) {
-        if (!Mix_Playing(static_cast<int>(c))) channel = static_cast<int>(c);
+    for (std::size_t c = 0; c < channels_.size() && channel < 0; ++c) {
+        if (!busy(static_cast<int>(c))) channel = static_cast<int>(c);
     }
     if (channel < 0) {
         ENG_LOGW(kTag, "effect refused, %d effects already playing: %s", maxEffects_, path.c_str());
         return kNoEffect;
     }
+    // Over on the engine's clock, though the device may still be playing it.
+    if (Mix_Playing(channel)) Mix_HaltChannel(channel);
     const float p = std::clamp(pan, -1.0f, 1.0f);
     Mix_Volume(channel, mixerVolume(gain));
     Mix_SetPanning(channel, static_cast<Uint8>(std::lround(255 * std::min(1.0f, 1.0f - p))),
@@ -163,32 +223,52 @@ SoundPlayer::EffectId SdlSoundPlayer::playEffect(const std::string& path, bool l
         return kNoEffect;
     }
     const EffectId id = issueEffectId();
-    channelIds_[static_cast<std::size_t>(channel)] = id;
+    Channel& played = channels_[static_cast<std::size_t>(channel)];
+    played.id = id;
+    played.chunk = chunk;
+    played.life = Life{true, loop, false, now() + lengthOf(chunk), 0};
     return id;
 }
 
 void SdlSoundPlayer::stopEffect(EffectId id) {
-    if (const int c = channelOf(id); c >= 0) Mix_HaltChannel(c);
+    const int c = channelOf(id);
+    if (c < 0) return;
+    Mix_HaltChannel(c);
+    channels_[static_cast<std::size_t>(c)].life.on = false;
 }
 
 void SdlSoundPlayer::pauseEffect(EffectId id) {
-    if (const int c = channelOf(id); c >= 0) Mix_Pause(c);
+    const int c = channelOf(id);
+    if (c < 0) return;
+    Mix_Pause(c);
+    pause(channels_[static_cast<std::size_t>(c)].life, now());
 }
 
 void SdlSoundPlayer::resumeEffect(EffectId id) {
-    if (const int c = channelOf(id); c >= 0) Mix_Resume(c);
+    const int c = channelOf(id);
+    if (c < 0) return;
+    Mix_Resume(c);
+    resume(channels_[static_cast<std::size_t>(c)].life, now());
 }
 
 void SdlSoundPlayer::stopAllEffects() {
-    if (open_) Mix_HaltChannel(-1);
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (Channel& c : channels_) c.life.on = false;
 }
 
 void SdlSoundPlayer::pauseAllEffects() {
-    if (open_) Mix_Pause(-1);
+    if (!open_) return;
+    Mix_Pause(-1);
+    const double t = now();
+    for (Channel& c : channels_) pause(c.life, t);
 }
 
 void SdlSoundPlayer::resumeAllEffects() {
-    if (open_) Mix_Resume(-1);
+    if (!open_) return;
+    Mix_Resume(-1);
+    const double t = now();
+    for (Channel& c : channels_) resume(c.life, t);
 }
 
 void SdlSoundPlayer::preloadEffect(const std::string& path) {
@@ -198,6 +278,11 @@ void SdlSoundPlayer::preloadEffect(const std::string& path) {
 void SdlSoundPlayer::unloadEffect(const std::string& path) {
     const auto it = chunks_.find(resolve(path));
     if (it == chunks_.end()) return;
+    for (Channel& c : channels_) {
+        if (c.chunk != it->second) continue;
+        c.chunk = nullptr;
+        c.life.on = false;
+    }
     Mix_FreeChunk(it->second);  // also halts the channels playing it
     chunks_.erase(it);
 }
@@ -206,7 +291,7 @@ void SdlSoundPlayer::setMaxEffects(int count) {
     maxEffects_ = std::max(count, 0);
     if (!open_) return;
     Mix_AllocateChannels(maxEffects_);  // halts channels beyond the new count
-    channelIds_.resize(static_cast<std::size_t>(maxEffects_), kNoEffect);
+    channels_.resize(static_cast<std::size_t>(maxEffects_));
 }
 
 void SdlSoundPlayer::end() {
@@ -219,6 +304,9 @@ void SdlSoundPlayer::end() {
     if (music_) Mix_FreeMusic(music_);
     music_ = nullptr;
     musicPath_.clear();
+    musicLength_ = 0;
+    musicLife_ = Life{};
+    channels_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;

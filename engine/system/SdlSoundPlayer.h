@@ -14,7 +14,8 @@ namespace eng {
 // first use; when no sound device can be opened it falls back to SDL's
 // dummy driver (silent, same ids) with a log line. Each effect plays on its
 // own mixer channel, so the effect limit is the number of channels. Pitch
-// is not supported; only 1 plays true.
+// is not supported; only 1 plays true. Following the engine's clock, a
+// channel whose time on that clock is over is halted before it is reused.
 class SdlSoundPlayer : public SoundPlayer {
 public:
     SdlSoundPlayer() = default;
@@ -48,11 +49,36 @@ public:
     int maxEffects() const override { return maxEffects_; }
     void end() override;
     void start() override { ended_ = false; }
+    void followEngineClock(bool on) override { engineClock_ = on; }
 
 private:
+    // An effect's or the music's time on the engine's clock, kept whether or
+    // not the player follows that clock, so it can start following mid-run.
+    struct Life {
+        bool on = false;  // started, neither stopped nor unloaded
+        bool loop = false;
+        bool paused = false;
+        double endsAt = 0;     // while playing
+        double remaining = 0;  // while paused
+    };
+    struct Channel {
+        EffectId id = kNoEffect;  // the effect the channel last played
+        Mix_Chunk* chunk = nullptr;
+        Life life;
+    };
+
     bool ensureOpen();
     bool tryOpen();
     Mix_Chunk* chunkFor(const std::string& path);
+    // Seconds at the mixer's rate.
+    double lengthOf(const Mix_Chunk* chunk) const;
+    // The engine's time; a clock set back (a new run) moves every life back with it.
+    double now() const;
+    static bool lasts(const Life& life, double now);
+    static void pause(Life& life, double now);
+    static void resume(Life& life, double now);
+    // Playing or paused: by the engine's clock when following it, else by the device.
+    bool busy(int channel) const;
     // The channel playing (or paused on) the effect, -1 when it has ended.
     int channelOf(EffectId id) const;
 
@@ -61,9 +87,15 @@ private:
     bool ended_ = false;  // shut down: nothing opens the device again until start()
     std::string driver_;
     std::map<std::string, Mix_Chunk*> chunks_;
-    std::vector<EffectId> channelIds_;  // the effect each channel last played
+    bool engineClock_ = false;  // lives counted on the engine's clock, as in automated runs
+    int rate_ = 0;        // frames a second
+    int frameBytes_ = 0;  // bytes a frame, every channel
+    mutable std::vector<Channel> channels_;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
+    double musicLength_ = 0;  // 0 when the decoder cannot tell
+    mutable Life musicLife_;
+    mutable double lastNow_ = 0;
     float volume_ = 1.0f;
     int maxEffects_ = kDefaultMaxEffects;
 };

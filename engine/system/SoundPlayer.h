@@ -60,6 +60,13 @@ public:
     // Lets a player that was shut down play again; the engine calls it as it starts.
     virtual void start() = 0;
 
+    // On in automated runs, whose clock runs faster or slower than the device
+    // plays: an effect then counts as playing from its start until its length
+    // has passed on the engine's clock, time paused not counted and loops never
+    // ending, and so does music that does not loop. Off, the device decides.
+    // Backends that keep no time of their own have nothing to switch.
+    virtual void followEngineClock(bool on) { (void)on; }
+
 protected:
     // The next id under the rules above.
     EffectId issueEffectId();

@@ -13,7 +13,7 @@ namespace {
 using eng::SdlSoundPlayer;
 using eng::SoundPlayer;
 
-const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path kData = systemtest::dataFolder();
 
 class SdlSoundPlayerTest : public systemtest::SystemTest {
 protected:
@@ -32,6 +32,75 @@ TEST_F(SdlSoundPlayerTest, RelativePathsResolveAgainstTheResourceRootMissingFile
     player.playBackgroundMusic("sfx/missing.ogg", true);
     EXPECT_FALSE(player.isBackgroundMusicPlaying());
     EXPECT_EQ(countLogged("could not load music"), 1);
+}
+
+// On the engine's clock the half-second tone lasts half a second of that
+// clock, however little real time the test takes.
+class EngineClockSoundTest : public SdlSoundPlayerTest {
+protected:
+    void SetUp() override {
+        SdlSoundPlayerTest::SetUp();
+        player.followEngineClock(true);
+        player.setMaxEffects(1);
+    }
+    SoundPlayer::EffectId play(bool loop = false) { return player.playEffect(tone, loop, 1.0f, 0.0f, 1.0f); }
+    bool placeFree() {
+        const auto id = play();
+        if (id == SoundPlayer::kNoEffect) return false;
+        player.stopEffect(id);
+        return true;
+    }
+
+    const std::string tone = (kData / "tone.ogg").string();
+    SdlSoundPlayer player;
+};
+
+TEST_F(EngineClockSoundTest, AnEffectHoldsItsPlaceForItsLengthTimePausedNotCounted) {
+    const auto a = play();
+    advance(0.48);
+    EXPECT_FALSE(placeFree());
+    player.pauseEffect(a);
+    advance(30);
+    player.resumeEffect(a);
+    advance(0.01);
+    EXPECT_FALSE(placeFree());
+    advance(0.02);
+    EXPECT_TRUE(placeFree());
+
+    // Paused all together, as the app does going to the background.
+    play();
+    advance(0.2);
+    player.pauseAllEffects();
+    advance(30);
+    player.resumeAllEffects();
+    advance(0.29);
+    EXPECT_FALSE(placeFree());
+    advance(0.02);
+    EXPECT_TRUE(placeFree());
+
+    const auto loop = play(true);
+    advance(1000);
+    EXPECT_FALSE(placeFree());
+    player.stopEffect(loop);
+    EXPECT_TRUE(placeFree());
+}
+
+TEST_F(EngineClockSoundTest, MusicThatDoesNotLoopEndsWithItsLengthTimePausedNotCounted) {
+    player.playBackgroundMusic(tone, false);
+    advance(0.2);
+    player.pauseBackgroundMusic();
+    advance(30);
+    player.resumeBackgroundMusic();
+    advance(0.28);
+    EXPECT_TRUE(player.isBackgroundMusicPlaying());
+    advance(0.04);
+    EXPECT_FALSE(player.isBackgroundMusicPlaying());
+    player.resumeBackgroundMusic();  // over is over
+    EXPECT_FALSE(player.isBackgroundMusicPlaying());
+
+    player.playBackgroundMusic(tone, true);
+    advance(1000);
+    EXPECT_TRUE(player.isBackgroundMusicPlaying());
 }
 
 TEST_F(SdlSoundPlayerTest, FallsBackToTheDummyDriverWhenNoDeviceOpens) {

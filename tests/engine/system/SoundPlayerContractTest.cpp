@@ -11,7 +11,7 @@ namespace {
 
 using eng::SoundPlayer;
 constexpr SoundPlayer::EffectId kNone = SoundPlayer::kNoEffect;
-const std::string kTone = (std::filesystem::path(__FILE__).parent_path() / "data" / "tone.ogg").string();
+const std::string kTone = (systemtest::dataFolder() / "tone.ogg").string();
 
 template <class Player>
 class SoundPlayerContractTest : public systemtest::SystemTest {

@@ -1,6 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,14 @@
 #include "engine/core/Log.h"
 
 namespace systemtest {
+
+// This folder's data/. The suite names the source tree: a compiler cache may
+// have made __FILE__ relative to a folder the tests do not run in.
+inline std::filesystem::path dataFolder() {
+    const char* source = std::getenv("KAL_TEST_SOURCE_DIR");
+    if (source && *source) return std::filesystem::path(source) / "tests" / "engine" / "system" / "data";
+    return std::filesystem::path(__FILE__).parent_path() / "data";
+}
 
 // The manual clock at 0 and the log captured, for every test.
 class SystemTest : public ::testing::Test {
