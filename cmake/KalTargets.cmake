@@ -10,6 +10,25 @@ function(kal_sources OUT)
   set(${OUT} ${all} PARENT_SCOPE)
 endfunction()
 
+# The environment of a test executable's cases: no display or sound device,
+# and a temporary folder, home, configuration and runtime folder of its own
+# under the build tree, so the suite leaves nothing in the user's. The data
+# folder is inside the temporary one, where the stores' test resets reach;
+# DATA names another folder there, for cases that keep their data apart.
+function(kal_test_environment OUT NAME)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "DATA" "")
+  set(base ${CMAKE_BINARY_DIR}/test-env/${NAME})
+  set(data ${base}/tmp/data)
+  if(arg_DATA)
+    set(data ${base}/tmp/${arg_DATA})
+  endif()
+  file(MAKE_DIRECTORY ${base}/tmp ${data} ${base}/home ${base}/config ${base}/runtime)
+  file(CHMOD ${base}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TMPDIR=${base}/tmp XDG_DATA_HOME=${data}
+    HOME=${base}/home XDG_CONFIG_HOME=${base}/config XDG_RUNTIME_DIR=${base}/runtime)
+  set(${OUT} "${env}" PARENT_SCOPE)
+endfunction()
+
 # One test executable per folder under tests/, discovered case by case.
 function(kal_test NAME DIR)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${DIR}/*.cpp)
@@ -22,6 +41,16 @@ function(kal_test NAME DIR)
   target_link_libraries(${NAME} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${NAME}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;KAL_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    DISCOVERY_TIMEOUT 60)
+  # Set on the discovered cases once they are read: the discovery writes each
+  # list item of its PROPERTIES as a property of its own, so an environment
+  # of several variables passed there keeps only its first.
+  kal_test_environment(env ${NAME})
+  list(APPEND env KAL_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR})
+  set(envFile ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_environment.cmake)
+  file(WRITE ${envFile}
+    "if(${NAME}_TESTS)\n"
+    "  set_tests_properties(\${${NAME}_TESTS} PROPERTIES ENVIRONMENT \"${env}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${envFile})
 endfunction()

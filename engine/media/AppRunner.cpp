@@ -105,7 +105,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
                 ENG_LOGI("AppRunner", "quitting at %.3f s (--quit-after)", now);
                 director.end();
             }
-            if (!view->isHeadless()) {
+            if (!view->isHeadless() || options.plain()) {
                 // Pacing only; the engine's time is the fixed step, never the wall clock.
                 deadline += std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(interval));
                 const auto wall = WallClock::now();

@@ -27,6 +27,11 @@ struct RunOptions {
     // Scripted input, a trace or a dump: the clock then also runs while the
     // frame loop is stopped, so scripted times are reached.
     bool automated() const { return !inputs.empty() || !trace.empty() || !dumps.empty(); }
+    // None of the automation options: a person's run, which keeps to real
+    // time headless as in a window; checked runs go as fast as frames come.
+    bool plain() const {
+        return inputs.empty() && trace.empty() && dumps.empty() && screenshots.empty() && !quitAfter;
+    }
 
     // Empty with a message in `error` on a bad option.
     static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,7 +39,10 @@ protected:
         fs::create_directories(dir_ / "empty");
         fs::create_directories(dir_ / "data");
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        fs::remove_all(dir_);
+        if (!elsewhere_.empty()) fs::remove_all(elsewhere_);
+    }
 
     // Runs the executable in `cwd` with KAL_RESOURCES unset.
     Outcome run(const std::vector<std::string>& args, const fs::path& cwd = fs::current_path()) const {
@@ -51,10 +56,10 @@ protected:
             if (::chdir(cwd.c_str()) != 0) ::_exit(126);
             ::unsetenv("KAL_RESOURCES");
             ::setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
-            std::vector<char*> argv{const_cast<char*>(KAL_APP_PATH)};
+            std::vector<char*> argv{const_cast<char*>(exe_.c_str())};
             for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
-            ::execv(KAL_APP_PATH, argv.data());
+            ::execv(exe_.c_str(), argv.data());
             ::_exit(127);
         }
         int status = 0;
@@ -65,6 +70,8 @@ protected:
     static std::string tree() { return fs::absolute("placeholder-resources").string(); }
 
     fs::path dir_;
+    std::string exe_ = KAL_APP_PATH;
+    fs::path elsewhere_;  // a folder outside dir_, removed too
 };
 
 TEST_F(ExecutableTest, ExitCodesAndTheLineEachFailureSays) {
@@ -129,17 +136,36 @@ TEST_F(ExecutableTest, HelpListsEveryOptionAndTheSceneNamesAndNothingElse) {
 }
 
 TEST_F(ExecutableTest, WithoutATreeItSaysEveryPlaceItLooked) {
-    const fs::path exeDir = fs::path(KAL_APP_PATH).parent_path();
-    for (fs::path d = exeDir; d != d.root_path(); d = d.parent_path()) {
-        if (fs::is_directory(d / "Resources")) GTEST_SKIP() << "a tree above the executable: " << d;
+    // A copy of the executable (a link resolves back to the build folder) in a folder with no tree above
+    // it. The build folder and so the temporary folder of the tests usually lie in the clone, whose
+    // Resources/ the README's first command makes; the system's temporary folder comes next.
+    const auto treeAbove = [](fs::path d) {
+        for (; d != d.root_path(); d = d.parent_path()) {
+            if (fs::is_directory(d / "Resources")) return true;
+        }
+        return false;
+    };
+    for (const fs::path& base : {fs::temp_directory_path(), fs::path(P_tmpdir)}) {
+        if (treeAbove(fs::canonical(base))) continue;
+        std::string made = (fs::canonical(base) / "kal_exe_copy_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(made.data()), nullptr) << made;
+        elsewhere_ = made;
+        break;
     }
-    const Outcome o = run({"--quit-after", "1"}, dir_ / "empty");
+    if (elsewhere_.empty()) GTEST_SKIP() << "a resource tree above every temporary folder";
+    const fs::path exeDir = elsewhere_ / "bin";
+    fs::create_directories(exeDir);
+    fs::create_directories(elsewhere_ / "empty");
+    fs::copy_file(KAL_APP_PATH, exeDir / "kalimerta");
+    exe_ = (exeDir / "kalimerta").string();
+
+    const Outcome o = run({"--quit-after", "1"}, elsewhere_ / "empty");
     EXPECT_EQ(o.code, 1);
-    const std::string expected = "no resource tree found; looked in " + (dir_ / "empty" / "Resources").string() +
-                                 ", " + (exeDir / "Resources").string() + ", ";
+    const std::string expected =
+        "no resource tree found; looked in " + (elsewhere_ / "empty" / "Resources").string() + ", " +
+        (exeDir / "Resources").string() + ", " + (elsewhere_ / "Resources").string() + ", ";
     EXPECT_EQ(o.err.rfind(expected, 0), 0u) << o.err;
-    EXPECT_NE(o.err.find(exeDir.parent_path().string() + "/Resources"),
-              std::string::npos)
+    EXPECT_NE(o.err.find(" " + elsewhere_.parent_path().string() + "/Resources"), std::string::npos)
         << "the executable's parent folders too: " << o.err;
     EXPECT_EQ(o.err.find("HILANG"), std::string::npos);
 }

@@ -17,6 +17,7 @@ class SceneCatalogueTest : public StoryTest {
 protected:
     void SetUp() override {
         StoryTest::SetUp();
+        if (HasFatalFailure()) return;
         StoryLinks::reset();
     }
 };

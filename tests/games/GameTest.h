@@ -16,6 +16,7 @@ class GameTest : public HostedSceneTest {
 protected:
     void SetUp() override {
         HostedSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         host->add(HostClass::kAdMobInterstitial, "isInterstitialReady", "()Z",
                   eng::RecordingHost::returnsBoolean(false));
         host->add(HostClass::kKidozInterstitial, "showInterstitialAds", "(Z)V");

@@ -15,6 +15,7 @@ class SceneGameStickerTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        if (HasFatalFailure()) return;
         fixClock(42);
     }
     static void fixClock(std::time_t t) {

@@ -16,6 +16,7 @@ class GrownUpsTest : public HostedSceneTest {
 protected:
     void SetUp() override {
         HostedSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         for (const char* method : {"showRate", "showMore", "showMail"}) host->add(HostClass::kFenwa, method, "()V");
         opener = &eng::RecordingUrlOpener::install();
         box = &eng::RecordingMessageBox::install();

@@ -33,7 +33,7 @@ protected:
     using Drive = std::function<void()>;
 
     void TearDown() override {
-        renderer->setPacking(true);
+        if (renderer) renderer->setPacking(true);
         DrawTest<SceneTest>::TearDown();
     }
 

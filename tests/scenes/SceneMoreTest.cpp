@@ -19,6 +19,7 @@ class SceneMoreTest : public GrownUpsTest {
 protected:
     void SetUp() override {
         GrownUpsTest::SetUp();
+        if (HasFatalFailure()) return;
         web = &eng::RecordingWebView::install();
         SceneMore::resetForTests();
     }

@@ -13,6 +13,7 @@ class SceneTest : public GrownUpsTest {
 protected:
     void SetUp() override {
         GrownUpsTest::SetUp();
+        if (HasFatalFailure()) return;
         using eng::RecordingHost;
         host->add(HostClass::kChartboost, "showCrossInterstitial", "()V");
         host->add(HostClass::kAdMobInterstitial, "isInterstitialReady", "()Z", RecordingHost::returnsBoolean(0));

@@ -16,6 +16,7 @@ protected:
 
     void SetUp() override {
         StoryTest::SetUp();
+        if (HasFatalFailure()) return;
         openAtRest();
     }
     void openAtRest() {

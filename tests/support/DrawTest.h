@@ -19,6 +19,7 @@ class DrawTest : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();
+        if (::testing::Test::HasFatalFailure()) return;
         if (!view) {
             eng::GLView::Config config;
             config.width = 1024;

@@ -21,6 +21,7 @@ class HostedSceneTest : public StoryTest {
 protected:
     void SetUp() override {
         StoryTest::SetUp();
+        if (HasFatalFailure()) return;
         host = eng::RecordingHost::install();
         host->add(HostClass::kFirebase, "logScreen", "(Ljava/lang/String;)V");
         OrviAds::resetForTests();

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "MediaFixture.h"
 #include "engine/core/Layer.h"
@@ -180,6 +183,38 @@ TEST(RunOptionsTest, ParsesTheAutomationOptions) {
         EXPECT_FALSE(eng::RunOptions::parse(args, error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+// A headless run keeps real time unless an automation option asks for a checked run.
+TEST(RunOptionsTest, OnlyARunWithoutAutomationIsPlain) {
+    const auto dir = std::filesystem::temp_directory_path() / ("kal_plain_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "run.txt").string();
+    std::ofstream(script) << "1 background\n";
+    const struct {
+        std::vector<std::string> args;
+        bool plain;
+    } rows[] = {
+        {{}, true},
+        {{"--headless", "--seed", "7", "--size", "320x200", "--scene", "SceneMenu", "--resources", "res"},
+         true},
+        {{"--headless", "--script", script}, false},
+        {{"--headless", "--at", "1:background"}, false},
+        {{"--headless", "--trace", (dir / "t.txt").string()}, false},
+        {{"--headless", "--dump", "1:" + (dir / "d.json").string()}, false},
+        {{"--headless", "--screenshot", "1:" + (dir / "s.png").string()}, false},
+        {{"--headless", "--quit-after", "5"}, false},
+    };
+    for (const auto& row : rows) {
+        std::string line;
+        for (const auto& a : row.args) line += a + " ";
+        SCOPED_TRACE(line);
+        std::string error;
+        const auto o = eng::RunOptions::parse(row.args, error);
+        EXPECT_TRUE(o) << error;
+        EXPECT_EQ(o && o->plain(), row.plain);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ protected:
 
     void SetUp() override {
         MediaFixture::SetUp();
+        if (HasFatalFailure()) return;
         // Colour changes along both axes, so a cell read off by a texel shows.
         const auto ramp = [](int x, int y) {
             return eng::Color4B{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 4),
@@ -50,7 +51,7 @@ protected:
     }
 
     void TearDown() override {
-        renderer().setPacking(true);
+        if (MediaWindow::get().renderer) renderer().setPacking(true);
         MediaFixture::TearDown();
     }
 

@@ -12,6 +12,7 @@ class InputTest : public MediaFixture {
 protected:
     void SetUp() override {
         MediaFixture::SetUp();
+        if (HasFatalFailure()) return;
         scene_ = runScene();
         auto touch = eng::TouchListener::create();
         touch->onTouchBegan = [this](const eng::Touch& t) {

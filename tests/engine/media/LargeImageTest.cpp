@@ -21,6 +21,7 @@ class LargeImageTest : public MediaFixture {
 protected:
     void SetUp() override {
         MediaFixture::SetUp();
+        if (HasFatalFailure()) return;
         eng::Log::setSink([this](eng::LogPriority, const std::string& tag, const std::string& message) {
             lines_.push_back(tag + ": " + message);
         });

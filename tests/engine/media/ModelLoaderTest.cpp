@@ -88,6 +88,7 @@ class ModelLoaderFile : public MediaFixture {
 protected:
     void SetUp() override {
         MediaFixture::SetUp();
+        if (HasFatalFailure()) return;
         eng::Log::setSink(
             [this](eng::LogPriority, const std::string&, const std::string& msg) { logs.push_back(msg); });
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,9 +25,11 @@ class AudioTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root = std::filesystem::temp_directory_path() /
-               ("kal-audio-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A parameterised case's name holds a '/': one folder all the same, which TearDown removes whole.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        root =
+            std::filesystem::temp_directory_path() / ("kal-audio-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         eng::FileUtils::getInstance().setResourceRoot(root.string());
