@@ -1,7 +1,6 @@
 #include "games/GameScreen.h"
 
 #include "frame/ScreenArt.h"
-#include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 
 namespace {
@@ -50,8 +49,11 @@ void GameScreen::closeGame(double tiles, eng::TransitionCorner corner, const std
         [this, results, &handOver] {
             OrviAudio::stopBackgroundMusic();
             OrviAudio::stopAllEffects();
-            // Nothing of the game runs on during the fade: no tick, no deal, no judgement.
-            GlobalVar::layerCleanup(shared_from_this());
+            // No tick, no deal, no judgement during the fade; what only moves
+            // on screen goes on.
+            unscheduleAllCallbacks();
+            stopAllActions();
+            stopCallbacks();
             if (!results) return;
             ScreenArt::sound("sfx/timering");
             if (handOver) handOver();

@@ -37,10 +37,13 @@ protected:
     void makeHome(std::vector<eng::MenuItem::Ptr> first = {});
     // Home in its menu, the panels and their labels, none added to the layer yet.
     void makeFrame(const std::string& clock);
-    // Stops music, effects and everything the scene runs, then leaves: to
-    // the menu by a fade, or to the results by a tile fade after the
-    // results sound and `handOver`.
+    // Stops music, effects, the layer's own actions and schedules and what
+    // stopCallbacks names, then leaves: to the menu by a fade, or to the
+    // results by a tile fade after the results sound and `handOver`.
     void closeGame(double tiles, eng::TransitionCorner corner, const std::function<void()>& handOver = {});
+    // Stops the children's actions that would call back into the game during
+    // the fade; sparkles and plain scale, move and fade steps run on.
+    virtual void stopCallbacks() {}
     // To the menu by a fade after `first`, music and effects stopped; only
     // the layer's own actions stop, so what its children run goes on during
     // the fade.

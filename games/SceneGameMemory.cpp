@@ -285,6 +285,12 @@ void SceneGameMemory::updateTimer(float) {
     timerLabel->setString(GameRules::clockText(elapsedSeconds));
 }
 
+void SceneGameMemory::stopCallbacks() {
+    for (int i = 0; i < kSlots; ++i) {
+        if (auto c = card(i)) c->stopAllActions();
+    }
+}
+
 void SceneGameMemory::afterClosing() {
     closeGame(kResultsTiles, eng::TransitionCorner::TopRight, [this] {
         GlobalVar::resultsType = 1;

@@ -133,6 +133,8 @@ public:
     };
 
 private:
+    // Every step a card runs ends in a sound, a face change or a judgement.
+    void stopCallbacks() override;
     eng::Node::Ptr card(int slot) const;
     // The X scale collapses, the face changes, the X scale returns.
     eng::ActionPtr flip(std::function<void()> faceChange) const;

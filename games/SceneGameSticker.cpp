@@ -246,4 +246,9 @@ void SceneGameSticker::defaultButtonCallback(eng::Node* sender) {
     }
 }
 
+void SceneGameSticker::stopCallbacks() {
+    for (const auto& column : columns) column->stopAllActions();
+    for (const auto& sticker : stickers) sticker->stopActionByTag(kSlideTag);
+}
+
 void SceneGameSticker::afterClosing() { closeGame(kResultsTiles, eng::TransitionCorner::TopRight); }

@@ -114,6 +114,9 @@ public:
     };
 
 private:
+    // The columns' shrink with its end test and the slides back; the sparkles,
+    // the refill pops and the help flash run on.
+    void stopCallbacks() override;
     eng::Vec2 columnPlace(int column) const {
         return columns[static_cast<std::size_t>(column - 1)]->getPosition();
     }

@@ -234,6 +234,8 @@ TEST_F(SceneGameMemoryTest, LeavesOnce) {
     until(5.0);
     EXPECT_EQ(leaves().size(), 1u);
     EXPECT_EQ(GlobalVar::resultsGame, 0);
+    // The preview under way stops with the game: no card sound in the fade.
+    for (const double t : soundTimes("sfx/kartu_open")) EXPECT_LT(t, 2.5);
 
     // Home just before the last judgement: the press keeps its way to the menu.
     restart();

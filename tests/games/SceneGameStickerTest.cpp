@@ -396,5 +396,35 @@ TEST_F(SceneGameStickerTest, HomeAroundTheEndLeavesOnce) {
     }
 }
 
+TEST_F(SceneGameStickerTest, SparklesRunOnThroughTheClosingFade) {
+    // The last right drop leads to the results, Home just after a right drop
+    // to the menu; either way the drop's sparkles go on during the fade.
+    for (const bool last : {true, false}) {
+        SCOPED_TRACE(last ? "to the results" : "home to the menu");
+        restart();
+        GlobalVar::resetForTests();
+        ASSERT_NE(openGame(), nullptr);
+        if (last) {
+            for (int r = 1; r < kN; ++r) dropRight(waiting().front());
+            // The earlier drops' sparkles spent.
+            advance(2.6);
+            ASSERT_TRUE(sparkles().empty());
+        }
+        dropRight(waiting().front());
+        ASSERT_EQ(sparkles().size(), 1u);
+        // Held: spent, it leaves the layer.
+        const auto emitter = sparkles().front()->shared_from_this();
+        const auto* drawn = sparkles().front();
+        if (!last) press(game->homeButton);
+        for (int f = 0; f < 200 && changes.empty(); ++f) frame();
+        ASSERT_EQ(changes.size(), 1u);
+        EXPECT_EQ(changes[0].incoming, last ? "SceneResult" : "SceneMenu");
+        const int first = drawn->getParticleCount();
+        advance(0.1);
+        EXPECT_GT(first, 0);
+        EXPECT_NE(drawn->getParticleCount(), first);
+    }
+}
+
 }  // namespace
 }  // namespace kaltest
