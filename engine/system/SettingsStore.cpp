@@ -1,6 +1,7 @@
 #include "engine/system/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,21 +113,56 @@ bool writeWhole(int fd, const std::string& text) {
     return ::fsync(fd) == 0;
 }
 
-// Reads the whole file; false (errno set) when it cannot be opened. A FIFO
-// or device is opened without waiting and reported through `regular`.
-bool readFile(const std::string& path, std::string& text, bool& regular) {
+// Reads the whole file; gives 0, or the errno of the open or read that
+// failed with `why` telling which. A FIFO or device is opened without waiting
+// and reported through `regular`.
+int readWhole(const std::string& path, std::string& text, bool& regular, std::string& why) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        const int error = errno;
+        why = std::string("cannot be opened (") + std::strerror(error) + ")";
+        return error;
+    }
     struct stat info {};
     regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     text.clear();
+    int error = 0;
     char buffer[4096];
-    ssize_t n = 0;
-    while (regular && ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))) {
-        if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    while (regular) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            text.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error = errno;
+            why = std::string("cannot be read (") + std::strerror(error) + ")";
+            break;
+        }
     }
     ::close(fd);
-    return true;
+    return error;
+}
+
+// An exclusive flock on the settings file's folder, so that instances sharing
+// the file read and write it one after another; on the folder itself, so no
+// lock file appears beside the settings. Without the folder, or on a file
+// system without locks, the caller goes on unlocked (-1).
+int lockFolder(const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
+void unlockFolder(int fd) {
+    if (fd >= 0) ::close(fd);  // closing releases the lock
 }
 }  // namespace
 
@@ -139,6 +175,7 @@ SettingsStore& SettingsStore::shared() {
 void SettingsStore::open(const std::string& path) {
     path_ = path.empty() ? FileUtils::getInstance().getWritablePath() + kFileName : path;
     values_.clear();
+    changed_.clear();
     load();
 }
 
@@ -182,43 +219,61 @@ void SettingsStore::set(const std::string& key, Value value) {
     const auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
     values_[key] = std::move(value);
+    changed_.insert(key);
     save();
 }
 
-void SettingsStore::load() {
-    memoryOnly_ = false;
+SettingsStore::FileState SettingsStore::readFile(Values& out, std::string& why) const {
     std::string text;
     bool regular = false;
-    if (!readFile(path_, text, regular)) return;  // no file yet: an empty store
+    const int error = readWhole(path_, text, regular, why);
+    if (error == ENOENT) return FileState::Missing;  // no file yet
+    if (error != 0) return FileState::Unusable;
     if (!regular) {
-        // A directory, FIFO or device is not ours to replace.
-        memoryOnly_ = true;
-        ENG_LOGE(kTag, "settings file %s is not a regular file; starting with defaults, changes kept for this run only",
-                 path_.c_str());
-        return;
+        why = "is not a regular file";
+        return FileState::Unusable;
     }
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
+    // Iterative, so that no depth of nesting reaches the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (doc.HasParseError()) {
-        moveAside(rapidjson::GetParseError_En(doc.GetParseError()));
-        return;
+        why = rapidjson::GetParseError_En(doc.GetParseError());
+        return FileState::Corrupt;
     }
     if (!doc.IsObject()) {
-        moveAside("not a JSON object");
-        return;
+        why = "not a JSON object";
+        return FileState::Corrupt;
     }
     for (const auto& member : doc.GetObject()) {
         const std::string key(member.name.GetString(), member.name.GetStringLength());
         const auto& v = member.value;
-        if (v.IsBool()) values_[key] = v.GetBool();
-        else if (v.IsInt()) values_[key] = v.GetInt();
-        else if (v.IsNumber()) values_[key] = static_cast<float>(v.GetDouble());
-        else if (v.IsString()) values_[key] = std::string(v.GetString(), v.GetStringLength());
+        if (v.IsBool()) out[key] = v.GetBool();
+        else if (v.IsInt()) out[key] = v.GetInt();
+        else if (v.IsNumber()) out[key] = static_cast<float>(v.GetDouble());
+        else if (v.IsString()) out[key] = std::string(v.GetString(), v.GetStringLength());
         // Other kinds are not ours to read; they go with the next write.
     }
+    return FileState::Read;
 }
 
-void SettingsStore::moveAside(const char* reason) const {
+void SettingsStore::load() {
+    memoryOnly_ = false;
+    const int lock = lockFolder(path_);
+    std::string why;
+    const FileState state = readFile(values_, why);
+    if (state == FileState::Corrupt) moveAside(why.c_str(), true);
+    unlockFolder(lock);
+    if (state == FileState::Unusable) keepInMemory(why, true);
+}
+
+void SettingsStore::keepInMemory(const std::string& why, bool atLoad) {
+    // Whatever is there is not ours to replace.
+    memoryOnly_ = true;
+    ENG_LOGE(kTag, "settings file %s %s; %s, changes kept for this run only", path_.c_str(), why.c_str(),
+             atLoad ? "starting with defaults" : "left as it is");
+}
+
+void SettingsStore::moveAside(const char* reason, bool atLoad) const {
     // An earlier copy set aside is kept: later ones are numbered.
     std::string aside = path_ + ".corrupt";
     std::error_code ec;
@@ -230,20 +285,46 @@ void SettingsStore::moveAside(const char* reason) const {
     } else {
         std::filesystem::rename(path_, aside, ec);
     }
+    const char* next = atLoad ? "starting empty" : "writing this run's settings";
     if (ec) {
-        ENG_LOGE(kTag, "settings file %s could not be read (%s) nor moved aside: %s; starting empty", path_.c_str(),
-                 reason, ec.message().c_str());
+        ENG_LOGE(kTag, "settings file %s could not be read (%s) nor moved aside: %s; %s", path_.c_str(),
+                 reason, ec.message().c_str(), next);
     } else {
-        ENG_LOGE(kTag, "settings file %s could not be read (%s); moved to %s, starting empty", path_.c_str(), reason,
-                 aside.c_str());
+        ENG_LOGE(kTag, "settings file %s could not be read (%s); moved to %s, %s", path_.c_str(), reason,
+                 aside.c_str(), next);
     }
 }
 
-void SettingsStore::save() const {
+void SettingsStore::save() {
+    if (memoryOnly_) return;
+    // Under the lock: the file as it is now, with only this process's changes
+    // on top, so that another instance's changes since this one read it stay.
+    const int lock = lockFolder(path_);
+    Values merged;
+    std::string why;
+    const FileState state = readFile(merged, why);
+    if (state == FileState::Unusable) {
+        unlockFolder(lock);
+        keepInMemory(why, false);
+        return;
+    }
+    if (state == FileState::Corrupt) {
+        moveAside(why.c_str(), false);
+        merged = values_;
+    } else {
+        for (const std::string& key : changed_) {
+            if (const Value* v = find(key)) merged[key] = *v;
+        }
+    }
+    if (writeFile(merged)) changed_.clear();  // a failed save tries them again with the next
+    unlockFolder(lock);
+}
+
+bool SettingsStore::writeFile(const Values& values) const {
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
         if (const bool* b = std::get_if<bool>(&value)) writer.Bool(*b);
         else if (const int* i = std::get_if<int>(&value)) writer.Int(*i);
@@ -255,7 +336,6 @@ void SettingsStore::save() const {
     }
     writer.EndObject();
 
-    if (memoryOnly_) return;
     // The old file stays until a whole new one can take its place.
     const std::string text(buffer.GetString(), buffer.GetSize());
     std::string temp;
@@ -274,6 +354,7 @@ void SettingsStore::save() const {
         ENG_LOGE(kTag, "could not write settings file %s: %s", path_.c_str(), std::strerror(error));
         if (fd >= 0) std::remove(temp.c_str());
     }
+    return ok;
 }
 
 }  // namespace eng

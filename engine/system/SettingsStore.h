@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -10,9 +11,17 @@ namespace eng {
 // in the writable directory; every change is written through at once, to a
 // temporary file of the writer's own renamed over the old one, so a crash
 // or another instance writing at the same time never leaves half a file.
+// Several instances may share the file. A save takes an exclusive flock on
+// the file's folder, reads the file as it is then and writes it back with
+// only the keys this process changed since its last successful save, so a
+// change made by another instance stays unless this one sets that key too.
+// The getters keep this process's own view.
 // A file that cannot be parsed is moved aside (earlier copies kept,
-// numbered) and the store starts empty. A path that is not a regular file
-// (a directory, a FIFO) gives an empty store kept in memory only.
+// numbered); at a load the store starts empty, at a save this process's
+// whole view is written. A path that exists but cannot be opened or read, or
+// is not a regular file (a directory, a FIFO, a link to itself, no read
+// permission), is never written over: from then on the store is kept in
+// memory only.
 //
 // A getter of one type on a value stored as another converts it:
 //   stored bool   -> int/float 1 or 0, string "true" or "false"
@@ -47,17 +56,25 @@ public:
 
 private:
     using Value = std::variant<bool, int, float, std::string>;
+    using Values = std::map<std::string, Value>;
+    enum class FileState { Missing, Unusable, Corrupt, Read };
 
     SettingsStore() = default;
     const Value* find(const std::string& key) const;
     void set(const std::string& key, Value value);
     void load();
-    void save() const;
-    void moveAside(const char* reason) const;
+    void save();
+    // Reads the file into out; what is wrong with it goes to why.
+    FileState readFile(Values& out, std::string& why) const;
+    bool writeFile(const Values& values) const;
+    void moveAside(const char* reason, bool atLoad) const;
+    void keepInMemory(const std::string& why, bool atLoad);
 
     static constexpr int kMaxCorruptCopies = 1000;
 
-    std::map<std::string, Value> values_;
+    Values values_;
+    // Keys given a new value since the last successful save.
+    std::set<std::string> changed_;
     std::string path_;
     bool memoryOnly_ = false;
 };

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -173,6 +175,26 @@ TEST_F(OrviUserDataTest, PlainEntriesAreCopiedOnceAndLeftInPlace) {
     settings().setInt("sama", 4);
     EXPECT_EQ(OrviUserData::LoadIntData("sama", 4), 4);
     EXPECT_EQ(encodedEntry("sama"), "") << "a plain value equal to the default is not copied";
+}
+
+// Another instance chose another language after this one started: copying
+// the old plain entry into the encoded store must not write it back.
+TEST_F(OrviUserDataTest, CopyingAPlainEntryWritesOnlyTheEncodedEntry) {
+    settings().setInt("USER_LANG", 1);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        reopenStore();
+        GlobalVar::setLanguage(0);
+        ::_exit(0);
+    }
+    int status = -1;
+    ::waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(OrviUserData::LoadIntData("USER_LANG", 0), 1);
+    reopenStore();
+    EXPECT_EQ(settings().getInt("USER_LANG", -1), 0);
+    EXPECT_EQ(OrviUserData::LoadIntData("USER_LANG", 0), 1);
 }
 
 // The resources path is read on every sound: an old plain path longer than

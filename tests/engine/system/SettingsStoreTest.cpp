@@ -1,5 +1,6 @@
 #include "engine/system/SettingsStore.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <sys/resource.h>
@@ -7,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "SystemTest.h"
@@ -37,6 +40,43 @@ bool isWholeObject(const std::string& text) {
     doc.Parse(text.data(), text.size());
     return !doc.HasParseError() && doc.IsObject();
 }
+
+// Runs fn in a forked child, which stands for another instance of the app (or
+// for a load that may crash); gives what fn reported, plus how the child
+// ended when it did not exit normally.
+std::string inChild(const std::function<std::string()>& fn) {
+    int report[2];
+    if (::pipe(report) != 0) return "no pipe";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "no fork";
+    if (pid == 0) {
+        ::close(report[0]);
+        const std::string text = fn();
+        const ssize_t written = ::write(report[1], text.data(), text.size());
+        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno != EINTR) break;
+        if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status)) return text + "child killed by signal " + std::to_string(WTERMSIG(status));
+    if (WEXITSTATUS(status) != 0) return text + "child exited with " + std::to_string(WEXITSTATUS(status));
+    return text;
+}
+
+// Collects what went wrong in a child, for inChild to report.
+struct Faults {
+    std::string text;
+    void check(bool ok, const std::string& what) {
+        if (!ok) text += what + "; ";
+    }
+};
 
 class SettingsStoreTest : public systemtest::SystemTest {
 protected:
@@ -190,7 +230,8 @@ TEST_F(SettingsStoreTest, EachLaterUnreadableFileIsSetAsideBesideTheEarlierCopie
     EXPECT_EQ(readFile(file_.string() + ".corrupt.2"), bad[2]);
 }
 
-// A directory aborted the load with a stream exception; a FIFO blocked it for ever.
+// A directory aborted the load with a stream exception; a FIFO blocked it for
+// ever; a link to itself was taken for a missing file and replaced.
 TEST_F(SettingsStoreTest, APathThatIsNoRegularFileGivesDefaultsAndIsLeftAlone) {
     struct Row {
         const char* name;
@@ -202,6 +243,8 @@ TEST_F(SettingsStoreTest, APathThatIsNoRegularFileGivesDefaultsAndIsLeftAlone) {
          [](const fs::path& p) { return fs::is_directory(p); }},
         {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
          [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         [](const fs::path& p) { return fs::is_symlink(p); }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -212,7 +255,7 @@ TEST_F(SettingsStoreTest, APathThatIsNoRegularFileGivesDefaultsAndIsLeftAlone) {
         reopen();
         ::alarm(0);
         EXPECT_EQ(store().getInt("MUSIC", -1), -1);
-        EXPECT_EQ(countLogged("not a regular file"), 1);
+        EXPECT_EQ(countLogged("for this run only"), 1);
         store().setInt("MUSIC", 0);
         EXPECT_EQ(store().getInt("MUSIC", -1), 0);
         EXPECT_EQ(logLines.size(), 1u);
@@ -221,24 +264,96 @@ TEST_F(SettingsStoreTest, APathThatIsNoRegularFileGivesDefaultsAndIsLeftAlone) {
     }
 }
 
+// Permission denied: taken for a missing file, it was replaced by a file of
+// the one value changed. Root opens any file, so as root the child drops to
+// an unprivileged user who owns the folder, as an app owns its data folder.
+TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedIsNeitherReadNorReplaced) {
+    store().setString("kept", "yes");
+    const std::string before = readFile(file_);
+    fs::permissions(file_, fs::perms::none);
+    const std::string report = inChild([this] {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 &&
+            (::chown(dir_.c_str(), kNobody, kNobody) != 0 || ::setgroups(0, nullptr) != 0 ||
+             ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            return std::string("could not become an unprivileged user");
+        }
+        Faults f;
+        logLines.clear();
+        reopen();
+        f.check(store().getString("kept", "default") == "default", "a value was read");
+        f.check(countLogged("for this run only") == 1, "not logged once");
+        store().setString("kept", "changed");
+        f.check(store().getString("kept", "") == "changed", "the change is not kept in memory");
+        f.check(logLines.size() == 1, "more was logged");
+        return f.text;
+    });
+    EXPECT_EQ(report, "");
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readFile(file_), before);
+    EXPECT_TRUE(othersInFolder().empty());
+}
+
+// The recursive parser overflowed the stack about 131,000 levels down.
+TEST_F(SettingsStoreTest, NestingAsDeepAsAnyGivesNoCrash) {
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    struct Row {
+        const char* name;
+        std::string text;
+        bool setAside;
+    };
+    const Row rows[] = {
+        {"a member of the object", "{\"a\": 1, \"deep\": " + deep + "}", false},
+        {"the whole file", deep, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        fs::remove(file_.string() + ".corrupt");
+        writeFile(file_, r.text);
+        const std::string report = inChild([this, &r] {
+            Faults f;
+            logLines.clear();
+            reopen();
+            f.check(store().getInt("a", -1) == (r.setAside ? -1 : 1), "the scalar member was not read");
+            f.check(countLogged("moved to") == (r.setAside ? 1 : 0), "set aside wrongly");
+            store().setInt("b", 2);
+            reopen();
+            f.check(store().getInt("a", -1) == (r.setAside ? -1 : 1) && store().getInt("b", -1) == 2,
+                    "the next save lost a value");
+            f.check(logLines.size() == (r.setAside ? 1u : 0u), "more was logged");
+            return f.text;
+        });
+        EXPECT_EQ(report, "");
+    }
+}
+
 // Writes beyond the size limit fail as on a full disk.
 TEST_F(SettingsStoreTest, AWriteThatCannotBeFinishedKeepsTheOldFile) {
+    const auto withSmallFiles = [](const std::function<void()>& fn) {
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        fn();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+    };
+    const std::string big(10000, 'n');
     store().setString("k", "old");
     const std::string before = readFile(file_);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    store().setString("k", std::string(10000, 'n'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    withSmallFiles([&] { store().setString("k", big); });
     EXPECT_EQ(countLogged("could not write settings file"), 1);
     EXPECT_EQ(readFile(file_), before);
     EXPECT_TRUE(othersInFolder().empty());
     reopen();
     EXPECT_EQ(store().getString("k", ""), "old");
+    // The change that failed goes with the next save that succeeds.
+    withSmallFiles([&] { store().setString("k", big); });
+    store().setInt("later", 1);
+    reopen();
+    EXPECT_EQ(store().getString("k", ""), big);
 }
 
 // Several instances of the app share one settings file: each saves through a
@@ -276,6 +391,77 @@ TEST_F(SettingsStoreTest, SeveralWritersAtOnceLeaveOneWholeDocument) {
     EXPECT_GT(checked, 0);
     EXPECT_TRUE(isWholeObject(readFile(file_)));
     EXPECT_TRUE(othersInFolder().empty());
+}
+
+// Each instance wrote its whole view, so the last to save undid the changes
+// of every instance started before it.
+TEST_F(SettingsStoreTest, InstancesChangingDistinctKeysKeepEveryChange) {
+    constexpr int kInstances = 8;
+    store().setString("before", "kept");
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<pid_t> instances;
+    for (int i = 0; i < kInstances; ++i) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(go[1]);
+            reopen();  // every instance has read the file before any saves
+            char c = 'r';
+            bool ok = ::write(ready[1], &c, 1) == 1 && ::read(go[0], &c, 1) == 0;
+            store().setInt("k" + std::to_string(i), i);
+            ::_exit(ok && logLines.empty() ? 0 : 1);
+        }
+        instances.push_back(pid);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    char c;
+    int loaded = 0;
+    while (loaded < kInstances && ::read(ready[0], &c, 1) == 1) ++loaded;
+    EXPECT_EQ(loaded, kInstances);
+    ::close(go[1]);
+    ::close(ready[0]);
+    for (pid_t pid : instances) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    reopen();
+    for (int i = 0; i < kInstances; ++i) EXPECT_EQ(store().getInt("k" + std::to_string(i), -1), i) << i;
+    EXPECT_EQ(store().getString("before", ""), "kept");
+    EXPECT_TRUE(othersInFolder().empty());
+}
+
+TEST_F(SettingsStoreTest, AKeySavedEarlierIsNotWrittenAgainUnlessSetAgain) {
+    store().setString("X", "A");
+    EXPECT_EQ(inChild([this] {
+                  reopen();
+                  store().setString("X", "B");
+                  return std::string(logLines.empty() ? "" : "logged");
+              }),
+              "");
+    store().setString("Y", "A");
+    EXPECT_EQ(store().getString("X", ""), "A") << "the getters keep this instance's view";
+    reopen();
+    EXPECT_EQ(store().getString("X", ""), "B");
+    EXPECT_EQ(store().getString("Y", ""), "A");
+}
+
+// Another program rewrote the file after this instance read it.
+TEST_F(SettingsStoreTest, KeysThisInstanceDidNotChangeKeepWhatTheFileHolds) {
+    store().setInt("K", 1);
+    store().setInt("R", 1);
+    writeFile(file_, "{\"K\": 2, \"Z\": 3}");
+    store().setInt("Y", 4);
+    EXPECT_EQ(store().getInt("K", -1), 1);
+    reopen();
+    EXPECT_EQ(store().getInt("K", -1), 2);
+    EXPECT_EQ(store().getInt("Z", -1), 3);
+    EXPECT_EQ(store().getInt("R", -1), -1);
+    EXPECT_EQ(store().getInt("Y", -1), 4);
+    EXPECT_TRUE(logLines.empty());
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteIsLoggedAndTheValueStaysInMemory) {
