@@ -7,6 +7,7 @@
 
 #include "app/SceneCatalogue.h"
 #include "app/StoryApp.h"
+#include "engine/automation/InputScript.h"
 #include "engine/media/AppRunner.h"
 #include "engine/system/FileUtils.h"
 
@@ -60,20 +61,22 @@ int main(int argc, char** argv) {
         std::printf("%sscenes for --scene: %s\n", eng::RunOptions::usage(), sceneNames().c_str());
         return 0;
     }
+    // Every refusal comes before anything is searched or said, so a run that
+    // cannot be followed says one line.
+    if (!options->checkOutputs(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     // --scene NAME opens one named scene instead of the normal first scene.
     SceneCatalogue::Factory first;
     if (options->scene && !(first = SceneCatalogue::find(*options->scene))) {
-        std::fprintf(stderr, "--scene: no scene named \"%s\" (scenes: %s)\n", options->scene->c_str(),
-                     sceneNames().c_str());
+        std::fprintf(stderr, "--scene: no scene named %s (scenes: %s)\n",
+                     eng::InputScript::excerpt(*options->scene).c_str(), sceneNames().c_str());
         return 2;
     }
     if (const std::string problem = resourceTreeProblem(*options); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
-    }
-    if (!options->checkOutputs(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
     }
     eng::AppRunner::announce(*options);
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "engine/automation/SceneDump.h"
@@ -73,14 +74,29 @@ bool Automation::afterDraw() {
         }
         ENG_LOGI("Automation", "scene dump %s at %.3f s", path.c_str(), now);
     }
-    return true;
+    return trace_.failure().empty() || traceKept();
 }
 
-void Automation::finish() {
+bool Automation::traceKept() {
+    if (!traceKept_) return false;
+    // Unhooked first: the line goes past the log, whose observer writes into the trace.
     trace_.detach();
-    if (!followingClock_) return;
-    followingClock_ = false;
-    SoundPlayer::shared().followEngineClock(false);
+    if (trace_.close()) return true;
+    traceKept_ = false;
+    std::fprintf(stderr, "%s\n", trace_.failure().c_str());
+    return false;
+}
+
+bool Automation::finish() {
+    if (!finished_) {
+        finished_ = true;
+        traceKept();
+    }
+    if (followingClock_) {
+        followingClock_ = false;
+        SoundPlayer::shared().followEngineClock(false);
+    }
+    return traceKept_;
 }
 
 }  // namespace eng

@@ -24,18 +24,24 @@ public:
     // Before the frame's step: scripted input due at the clock's time.
     void beforeStep() override;
     // After the frame is drawn: dumps due at the clock's time. False (after
-    // one log line) when one cannot be written.
+    // one log line) when one cannot be written, or (after one stderr line)
+    // when the trace could not be.
     bool afterDraw() override;
-    // Unhooks the trace while the engine's clock still tells the run's time,
-    // and gives the sound player back its device's time.
-    void finish() override;
+    // Unhooks and closes the trace while the engine's clock still tells the
+    // run's time, and gives the sound player back its device's time; false
+    // (after one stderr line) when the trace could not be written.
+    bool finish() override;
 
 private:
+    bool traceKept();
+
     const RunOptions& options_;
     EventTrace trace_;
     ScriptPlayer player_;
     std::size_t nextDump_ = 0;
     bool followingClock_ = false;  // the sound player counts time on the engine's clock
+    bool finished_ = false;
+    bool traceKept_ = true;
 };
 
 }  // namespace eng

@@ -1,5 +1,8 @@
 #include "engine/automation/EventTrace.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/automation/TracingSoundPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -39,14 +42,30 @@ std::string hostArg(const HostCallNotice& n, const HostValue& v) {
 
 EventTrace::~EventTrace() {
     detach();
-    if (file_) std::fclose(file_);
+    close();
 }
 
 bool EventTrace::open(const std::string& path) {
+    close();
     std::lock_guard<std::mutex> lock(mutex_);
-    if (file_) std::fclose(file_);
+    path_ = path;
+    failure_.clear();
     file_ = std::fopen(path.c_str(), "w");
     return file_ != nullptr;
+}
+
+bool EventTrace::close() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (file_ && std::fclose(file_) != 0 && failure_.empty()) {
+        failure_ = "trace " + path_ + " could not be written: " + std::strerror(errno);
+    }
+    file_ = nullptr;
+    return failure_.empty();
+}
+
+std::string EventTrace::failure() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return failure_;
 }
 
 void EventTrace::write(const std::string& kind, const std::string& detail) {
@@ -54,7 +73,12 @@ void EventTrace::write(const std::string& kind, const std::string& detail) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!file_) return;
     std::fprintf(file_, "%.3f %s%s%s\n", now, kind.c_str(), detail.empty() ? "" : " ", detail.c_str());
-    std::fflush(file_);
+    // A full disk shows here, line by line; a trace with a gap would pass for a whole one.
+    if (std::fflush(file_) != 0 || std::ferror(file_)) {
+        failure_ = "trace " + path_ + " could not be written: " + std::strerror(errno);
+        std::fclose(file_);
+        file_ = nullptr;
+    }
 }
 
 void EventTrace::attach() {

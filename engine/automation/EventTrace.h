@@ -20,6 +20,11 @@ public:
 
     // Creates (or empties) the file; false when it cannot be written.
     bool open(const std::string& path);
+    // Closes the file; false when the close or an earlier write failed.
+    bool close();
+    // The first write that failed, as one line; empty while every write went
+    // through. Nothing is written after it.
+    std::string failure() const;
     void attach();
     // Unhooks everything and gives the sound player back as it was.
     void detach();
@@ -37,8 +42,10 @@ public:
     static std::string resourceName(const std::string& path);
 
 private:
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::FILE* file_ = nullptr;
+    std::string path_;
+    std::string failure_;
     bool attached_ = false;
     int sceneObserver_ = 0;
     TracingSoundPlayer* sound_ = nullptr;

@@ -5,7 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/automation/EventTrace.h"
 #include "engine/core/Clock.h"
@@ -142,9 +143,19 @@ std::string SceneDump::toJson(const Node* root, double time) {
 
 bool SceneDump::writeRunningScene(const std::string& path) {
     const auto scene = Director::getInstance().getRunningScene();
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << toJson(scene.get(), Clock::shared().now());
-    return static_cast<bool>(file.flush());
+    const std::string json = toJson(scene.get(), Clock::shared().now());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool written = std::fwrite(json.data(), 1, json.size(), file) == json.size();
+    written = std::fflush(file) == 0 && written && !std::ferror(file);
+    // A full disk may show only in the close.
+    written = std::fclose(file) == 0 && written;
+    // Half a dump is no dump.
+    std::error_code ec;
+    if (!written && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) {
+        std::filesystem::remove(path, ec);
+    }
+    return written;
 }
 
 }  // namespace eng

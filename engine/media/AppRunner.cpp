@@ -113,7 +113,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
                 std::this_thread::sleep_until(deadline);
             }
         }
-        if (hook) hook->finish();
+        if (hook && !hook->finish()) code = 1;
         // Scenes go while the context can still free their textures.
         director.reset();
     }

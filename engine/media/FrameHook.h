@@ -17,8 +17,9 @@ public:
     // After the frame is drawn, before the swap; false (after its own log
     // line) when something the run asked for could not be written.
     virtual bool afterDraw() = 0;
-    // After the last frame, while the clock still tells the run's time.
-    virtual void finish() = 0;
+    // After the last frame, while the clock still tells the run's time; false
+    // (after its own stderr line) when what it wrote could not be kept.
+    virtual bool finish() = 0;
 
     // The hook the options ask for: null when they ask for none; false with
     // `error` when it cannot start. Defined by the automation.

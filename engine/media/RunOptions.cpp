@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,36 +13,42 @@ namespace fs = std::filesystem;
 namespace eng {
 namespace {
 
-// Far beyond any run, well before one frame's step is lost in the clock's precision.
-constexpr double kMaxSeconds = 1e9;
+// SDL refuses larger windows, and the software GL driver reports this as its
+// largest texture, viewport and renderbuffer.
+constexpr long kMaxSide = 16384;
 
-// Empty when `s` is a time the clock reaches; otherwise what is wrong with it.
-std::string parseSeconds(const std::string& s, double& out) {
-    char* end = nullptr;
-    out = s.empty() ? 0 : std::strtod(s.c_str(), &end);
-    if (s.empty() || *end != '\0' || std::isnan(out)) return "not a time in seconds";
-    if (out < 0) return "a negative time";
-    if (!(out <= kMaxSeconds)) return "too large, never reached (at most 1e9 seconds)";
-    return {};
-}
+std::string shown(const std::string& value) { return InputScript::excerpt(value); }
 
 // "SECONDS:PATH" for timed files.
 bool parseTimedPath(const std::string& option, const std::string& v, std::vector<std::pair<double, std::string>>& out,
                     std::string& error) {
     const std::size_t colon = v.find(':');
     if (colon == std::string::npos || colon + 1 == v.size()) {
-        error = option + ": expected SECONDS:PATH, got " + v;
+        error = option + ": expected SECONDS:PATH, got " + shown(v);
         return false;
     }
     double s = 0;
-    if (const std::string why = parseSeconds(v.substr(0, colon), s); !why.empty()) {
-        error = option + " " + v + ": " + why + " (expected SECONDS:PATH)";
+    if (const std::string why = InputScript::parseSeconds(v.substr(0, colon), s); !why.empty()) {
+        error = option + " " + shown(v) + ": " + why + " (expected SECONDS:PATH)";
         return false;
     }
     out.emplace_back(s, v.substr(colon + 1));
     return true;
 }
 
+// A window side: digits only; -1 when not, kMaxSide + 1 for any larger side.
+long parseSide(const std::string& s) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return -1;
+    long side = 0;
+    for (const char c : s) {
+        side = side * 10 + (c - '0');
+        if (side > kMaxSide) return kMaxSide + 1;
+    }
+    return side;
+}
+
+// One file by its device and inode, or one path once links are resolved
+// (for files not made yet).
 bool sameFile(const std::string& a, const std::string& b) {
     std::error_code ec;
     if (fs::equivalent(a, b, ec)) return true;
@@ -51,6 +56,14 @@ bool sameFile(const std::string& a, const std::string& b) {
     if (ec) return false;
     const fs::path cb = fs::weakly_canonical(b, ec);
     return !ec && ca == cb;
+}
+
+// Character devices and pipes take any number of writers (/dev/null, a pipe
+// handed down as /dev/fd/3): no output there overwrites another.
+bool sharedSink(const std::string& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    return !ec && (fs::is_character_file(status) || fs::is_fifo(status));
 }
 
 // Empty when a file can be written at `path`; otherwise why not.
@@ -101,7 +114,6 @@ const char* RunOptions::usage() {
 
 std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
     RunOptions o;
-    std::vector<std::string> scripts;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -119,8 +131,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             const std::string& v = args[++i];
             if (a == "--quit-after") {
                 double s = 0;
-                if (const std::string why = parseSeconds(v, s); !why.empty()) {
-                    error = "--quit-after " + v + ": " + why;
+                if (const std::string why = InputScript::parseSeconds(v, s); !why.empty()) {
+                    error = "--quit-after " + shown(v) + ": " + why;
                     return std::nullopt;
                 }
                 o.quitAfter = s;
@@ -128,7 +140,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                 if (!parseTimedPath(a, v, a == "--dump" ? o.dumps : o.screenshots, error)) return std::nullopt;
             } else if (a == "--script") {
                 if (!InputScript::parseFile(v, o.inputs, error)) return std::nullopt;
-                scripts.push_back(v);
+                o.scripts.push_back(v);
             } else if (a == "--at") {
                 auto input = InputScript::parseLine(v, error);
                 if (!input) {
@@ -140,7 +152,7 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                 o.trace = v;
             } else if (a == "--seed") {
                 if (!parseSeed(v, o.seed)) {
-                    error = "--seed: not a whole number from 0 to 4294967295: " + v;
+                    error = "--seed: not a whole number from 0 to 4294967295: " + shown(v);
                     return std::nullopt;
                 }
             } else if (a == "--scene") {
@@ -148,23 +160,22 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
             } else if (a == "--resources") {
                 o.resources = v;
             } else {
-                int w = 0, h = 0;
-                char tail = 0;
-                if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0) {
-                    error = "--size: expected WxH, got " + v;
+                const std::size_t x = v.find('x');
+                const long w = parseSide(v.substr(0, x));
+                const long h = x == std::string::npos ? -1 : parseSide(v.substr(x + 1));
+                if (w < 0 || h < 0) {
+                    error = "--size: expected WxH in pixels, got " + shown(v);
                     return std::nullopt;
                 }
-                o.width = w;
-                o.height = h;
+                if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
+                    error = "--size: each side is 1 to 16384 pixels, got " + shown(v);
+                    return std::nullopt;
+                }
+                o.width = static_cast<int>(w);
+                o.height = static_cast<int>(h);
             }
         } else {
-            error = "unknown option: " + a;
-            return std::nullopt;
-        }
-    }
-    for (const std::string& script : scripts) {
-        if (!o.trace.empty() && sameFile(o.trace, script)) {
-            error = "--trace " + o.trace + " is the --script file: the trace would overwrite it";
+            error = "unknown option: " + shown(a);
             return std::nullopt;
         }
     }
@@ -188,12 +199,36 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
 }
 
 bool RunOptions::checkOutputs(std::string& error) const {
-    for (const auto* timed : {&screenshots, &dumps}) {
-        for (const auto& [time, path] : *timed) {
-            if (const std::string why = unwritable(path); !why.empty()) {
-                error = (timed == &dumps ? "--dump " : "--screenshot ") + path + ": cannot be written, " + why;
-                return false;
-            }
+    struct Output {
+        std::string option;
+        std::string path;
+        const char* what;
+    };
+    std::vector<Output> outputs;
+    if (!trace.empty()) outputs.push_back({"--trace", trace, "trace"});
+    for (const auto& [time, path] : screenshots) outputs.push_back({"--screenshot", path, "screenshot"});
+    for (const auto& [time, path] : dumps) outputs.push_back({"--dump", path, "dump"});
+    for (const Output& out : outputs) {
+        if (const std::string why = unwritable(out.path); !why.empty()) {
+            error = out.option + " " + out.path + ": cannot be written, " + why;
+            return false;
+        }
+    }
+    for (const Output& out : outputs) {
+        for (const std::string& script : scripts) {
+            if (!sameFile(out.path, script)) continue;
+            error = out.option + " " + out.path + " is the --script file: the " + out.what +
+                    " would overwrite it";
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (sharedSink(outputs[i].path)) continue;
+        for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+            if (!sameFile(outputs[i].path, outputs[j].path)) continue;
+            error = outputs[i].option + " " + outputs[i].path + " and " + outputs[j].option + " " +
+                    outputs[j].path + " name one file: one would overwrite the other";
+            return false;
         }
     }
     return true;

@@ -15,6 +15,7 @@ struct RunOptions {
     std::optional<double> quitAfter;                        // engine-clock seconds
     std::vector<std::pair<double, std::string>> screenshots;  // (engine-clock seconds, PNG path), by time
     std::vector<ScriptedInput> inputs;                      // from --script and --at, by time
+    std::vector<std::string> scripts;  // the --script files, which no output may overwrite
     std::string trace;                                      // event trace file
     std::vector<std::pair<double, std::string>> dumps;      // (engine-clock seconds, JSON path), by time
     std::string resources;
@@ -36,7 +37,9 @@ struct RunOptions {
     // Empty with a message in `error` on a bad option.
     static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
-    // False with a one-line message when a screenshot or dump file cannot be written.
+    // False with a one-line message when the trace, a screenshot or a dump
+    // cannot be written, or would overwrite a script or another output.
+    // Creates nothing.
     bool checkOutputs(std::string& error) const;
 };
 

@@ -4,7 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -49,10 +54,30 @@ bool Screenshot::savePNG(const Pixels& pixels, const std::string& path) {
         ENG_LOGE("Screenshot", "screenshot %s could not be written: %s", path.c_str(), SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) ENG_LOGE("Screenshot", "screenshot %s could not be written: %s", path.c_str(), IMG_GetError());
+    // Through a stream of our own: IMG_SavePNG hides the close, where a full disk shows.
+    std::string why;
+    if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+        if (SDL_RWops* stream = SDL_RWFromFP(file, SDL_FALSE)) {
+            if (IMG_SavePNG_RW(surface, stream, 0) != 0) why = IMG_GetError();
+            SDL_RWclose(stream);
+        } else {
+            why = SDL_GetError();
+        }
+        const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+        if (why.empty() && !flushed) why = std::strerror(errno);
+        if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
+        // What a failed write left is no picture.
+        std::error_code ec;
+        if (!why.empty() && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) {
+            std::filesystem::remove(path, ec);
+        }
+    } else {
+        why = std::strerror(errno);
+    }
     SDL_FreeSurface(surface);
-    return ok;
+    if (why.empty()) return true;
+    ENG_LOGE("Screenshot", "screenshot %s could not be written: %s", path.c_str(), why.c_str());
+    return false;
 }
 
 }  // namespace eng

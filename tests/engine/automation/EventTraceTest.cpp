@@ -21,5 +21,22 @@ TEST(EventTraceTest, QuotedTextKeepsAnEventOnOneLine) {
     }
 }
 
+TEST(EventTraceTest, AWriteTheDiskRefusesIsRememberedAndNothingFollows) {
+    eng::EventTrace trace;
+    ASSERT_TRUE(trace.open("/dev/full"));
+    EXPECT_EQ(trace.failure(), "");
+    trace.write("log", "one");
+    EXPECT_EQ(trace.failure(), "trace /dev/full could not be written: No space left on device");
+    trace.write("log", "two");
+    EXPECT_FALSE(trace.close());
+    EXPECT_EQ(trace.failure(), "trace /dev/full could not be written: No space left on device")
+        << "the first";
+
+    ASSERT_TRUE(trace.open("/dev/null"));
+    trace.write("log", "one");
+    EXPECT_EQ(trace.failure(), "") << "a new file starts clean";
+    EXPECT_TRUE(trace.close());
+}
+
 }  // namespace
 }  // namespace kaltest

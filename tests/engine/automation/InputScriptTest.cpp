@@ -32,6 +32,12 @@ TEST(InputScriptTest, ReadsEachEventForm) {
         {"4\tbackground", 4, Kind::Background, {}, std::nullopt},
         {"0:foreground  ", 0, Kind::Foreground, {}, std::nullopt},
         {"5 webview link vexlor:exit?x=1", 5, Kind::WebViewLink, {}, std::nullopt},
+        {"1e1:touch -1.5e2 1E5 move 100000 -1e+5",
+         10,
+         Kind::Touch,
+         {-150, 100000},
+         eng::Vec2{100000, -100000}},
+        {"0.000 touch 0.5 -0", 0, Kind::Touch, {0.5f, 0}, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -46,14 +52,65 @@ TEST(InputScriptTest, ReadsEachEventForm) {
         EXPECT_EQ(input->url, row.kind == Kind::WebViewLink ? "vexlor:exit?x=1" : "");
     }
 
-    for (const char* bad : {"touch 1 2", "-1:background", "x:background", "1:touch 1", "1:touch 1 y",
-                            "1:touch 1 2 move 3", "1:touch 1 2 drag 3 4", "1:touch 1 2 cancel now",
-                            "1:touch 1 2 cancel move 3 4", "1:webview link", "1:webview load x", "1:webview link a b", "1:key home", "1:key", "1:background now",
-                            "1:jump", "1:", "1.5"}) {
+    for (const char* bad : {"touch 1 2",
+                            "-1:background",
+                            "x:background",
+                            "1:touch 1",
+                            "1:touch 1 y",
+                            "1:touch 1 2 move 3",
+                            "1:touch 1 2 drag 3 4",
+                            "1:touch 1 2 cancel now",
+                            "1:touch 1 2 cancel move 3 4",
+                            "1:webview link",
+                            "1:webview load x",
+                            "1:webview link a b",
+                            "1:key home",
+                            "1:key",
+                            "1:background now",
+                            "1:jump",
+                            "1:",
+                            "1.5",
+                            "inf:background",
+                            "nan:background",
+                            "0x2:background",
+                            "1e10:background",
+                            " 1:background",
+                            "+1:background",
+                            ".5:background",
+                            "1.:background",
+                            "1:touch nan nan",
+                            "1:touch inf -inf",
+                            "1:touch 0x10 2",
+                            "1:touch 1 2e",
+                            "1:touch 100001 0",
+                            "1:touch 1 2 move -1e6 0",
+                            "1:touch 1 2 move 3 1e999"}) {
         SCOPED_TRACE(bad);
         std::string error;
         EXPECT_FALSE(eng::InputScript::parseLine(bad, error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(InputScriptTest, ALongLineIsRefusedAndQuotedShort) {
+    std::string error;
+    const std::string event = "1:webview link http://example.org/";
+    const std::string longest = event + std::string(eng::InputScript::kMaxLineBytes - event.size(), 'a');
+    EXPECT_TRUE(eng::InputScript::parseLine(longest, error)) << error.substr(0, 200);
+    EXPECT_FALSE(eng::InputScript::parseLine(longest + "a", error));
+    EXPECT_EQ(error, "a line over 4096 bytes: \"" + longest.substr(0, 80) + "\"...");
+    EXPECT_FALSE(eng::InputScript::parseLine("1:touch 1 2 " + std::string(3000, '\t') + "now", error));
+    EXPECT_LT(error.size(), 300u) << "at most 80 characters of the line: " << error.substr(0, 400);
+
+    const std::pair<std::string, std::string> excerpts[] = {
+        {"say \"hi\"\n", "\"say \\\"hi\\\"\\n\""},
+        {std::string(80, 'x'), "\"" + std::string(80, 'x') + "\""},
+        {std::string(79, 'x') + "\xC3\xA9\xC3\xA9", "\"" + std::string(79, 'x') + "\xC3\xA9\"..."},
+    };
+    for (const auto& [text, shown] : excerpts) {
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(eng::InputScript::excerpt(text), shown)
+            << "whole characters, quoted as the trace quotes text";
     }
 }
 
