@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "engine/media/TextureCache.h"
