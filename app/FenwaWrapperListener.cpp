@@ -37,10 +37,11 @@ void FenwaWrapperListener::onAppResumed() {
 extern "C" {
 
 void Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(eng::HostEnv* env, eng::HostRef,
-                                                                  eng::HostRef text) {
+                                                                   eng::HostRef text) {
     // Copied now: the host's string is not ours once we return.
     std::string copy = eng::HostBridge::toText(env, text);
-    toEngineThread([copy = std::move(copy)]() mutable { FenwaWrapperListener::onCopyFileToSDSuccess(std::move(copy)); });
+    toEngineThread(
+        [copy = std::move(copy)]() mutable { FenwaWrapperListener::onCopyFileToSDSuccess(std::move(copy)); });
 }
 
 void Java_com_orvikarya_wrapper_FenwaWrapper_onAppPaused(eng::HostEnv*, eng::HostRef) {
@@ -50,5 +51,4 @@ void Java_com_orvikarya_wrapper_FenwaWrapper_onAppPaused(eng::HostEnv*, eng::Hos
 void Java_com_orvikarya_wrapper_FenwaWrapper_onAppResumed(eng::HostEnv*, eng::HostRef) {
     toEngineThread(&FenwaWrapperListener::onAppResumed);
 }
-
 }

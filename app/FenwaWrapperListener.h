@@ -23,7 +23,7 @@ public:
 // the engine's thread, in order of arrival.
 extern "C" {
 void Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(eng::HostEnv* env, eng::HostRef self,
-                                                                  eng::HostRef text);
+                                                                   eng::HostRef text);
 void Java_com_orvikarya_wrapper_FenwaWrapper_onAppPaused(eng::HostEnv* env, eng::HostRef self);
 void Java_com_orvikarya_wrapper_FenwaWrapper_onAppResumed(eng::HostEnv* env, eng::HostRef self);
 }

@@ -19,9 +19,9 @@ class SceneCatalogue {
 public:
     using Factory = std::function<eng::Scene::Ptr()>;
     struct Row {
-        const char* name;                   // the layer's class name
-        eng::Scene::Ptr (*factory)();       // null: not built yet
-        const StoryPageData& (*page)();     // story pages: the tables their resources come from
+        const char* name;                          // the layer's class name
+        eng::Scene::Ptr (*factory)();              // null: not built yet
+        const StoryPageData& (*page)();            // story pages: the tables their resources come from
         std::span<const SceneResource> resources;  // what else the scene names
     };
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "scenes/SceneSplash.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/GLContextAttrs.h"
 #include "engine/media/GLView.h"
+#include "scenes/SceneSplash.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 #include "services/OrviUserData.h"
@@ -73,9 +73,7 @@ void StoryApp::applicationWillEnterForeground() {
     if (OrviAudio::isMusicEnabled()) OrviAudio::resumeBackgroundMusic();
 }
 
-void StoryApp::setFirstSceneFactory(SceneFactory factory) {
-    firstSceneFactory() = std::move(factory);
-}
+void StoryApp::setFirstSceneFactory(SceneFactory factory) { firstSceneFactory() = std::move(factory); }
 
 StoryApp::SceneFactory StoryApp::defaultFirstSceneFactory() { return &SceneSplash::scene; }
 
@@ -90,6 +88,4 @@ void storyAppLibraryLoad(void* environment) {
     g_app = std::make_unique<StoryApp>();
 }
 
-StoryApp* storyAppInstance() {
-    return g_app.get();
-}
+StoryApp* storyAppInstance() { return g_app.get(); }

@@ -38,7 +38,8 @@ std::string resourceTreeProblem(const eng::RunOptions& options) {
     std::error_code ec;
     for (const std::string& place : places) {
         if (!fs::is_directory(place, ec)) continue;
-        if (fs::directory_iterator(place, ec) == fs::directory_iterator()) return "resource tree " + place + " is empty";
+        if (fs::directory_iterator(place, ec) == fs::directory_iterator())
+            return "resource tree " + place + " is empty";
         return {};
     }
     if (!givenBy.empty()) return "no resource tree at " + places.front() + " (" + givenBy + ")";

@@ -31,13 +31,14 @@ void BM_Climax_FortyOneSequencesStartedInOneFrame(benchmark::State& state) {
     director.runWithScene(scene);
     director.step(director.getAnimationInterval());
     for (auto _ : state) {
-        body->runAction(seq({call([] {}), repeat(seq({moveBy(0.8, {4, 4}), moveBy(0.8, {-4, -4})}), 3),
-                             call([] {})}));
+        body->runAction(
+            seq({call([] {}), repeat(seq({moveBy(0.8, {4, 4}), moveBy(0.8, {-4, -4})}), 3), call([] {})}));
         for (int k = 0; k < 40; ++k) {
             const eng::Vec2 target{207.0f + static_cast<float>(k * 6), 116.0f + static_cast<float>(k * 5)};
             flowers[static_cast<std::size_t>(k)]->runAction(
                 seq({spawn({jumpTo(1.0, target, 40, 1), fadeIn(0.3)}),
-                     repeat(seq({moveBy(0.5, {3, 3}), moveBy(0.5, {-3, -3})}), 3), fadeOut(0.4), place({352, 212})}));
+                     repeat(seq({moveBy(0.5, {3, 3}), moveBy(0.5, {-3, -3})}), 3), fadeOut(0.4),
+                     place({352, 212})}));
         }
         director.step(director.getAnimationInterval());
         state.PauseTiming();

@@ -20,19 +20,20 @@ void DrawList::visit(eng::Node& node, const eng::Transform& parent) {
     for (; it != kids.end(); ++it) visit(**it, world);
 }
 
-void DrawList::drawQuad(const eng::Transform& transform, eng::Rect quad, eng::Texture* texture, eng::TexCoords uv,
-                        eng::Color4B color, eng::BlendMode blend) {
+void DrawList::drawQuad(const eng::Transform& transform, eng::Rect quad, eng::Texture* texture,
+                        eng::TexCoords uv, eng::Color4B color, eng::BlendMode blend) {
     if (color.a == 0 || quad.empty()) return;
-    quads_.push_back({{transform.apply({quad.x, quad.y}), transform.apply({quad.x + quad.w, quad.y}),
-                       transform.apply({quad.x + quad.w, quad.y + quad.h}), transform.apply({quad.x, quad.y + quad.h})},
-                      texture,
-                      uv,
-                      color,
-                      blend});
+    quads_.push_back(
+        {{transform.apply({quad.x, quad.y}), transform.apply({quad.x + quad.w, quad.y}),
+          transform.apply({quad.x + quad.w, quad.y + quad.h}), transform.apply({quad.x, quad.y + quad.h})},
+         texture,
+         uv,
+         color,
+         blend});
 }
 
-void DrawList::drawMesh(const eng::Transform&, std::span<const eng::MeshVertex>, std::span<const std::uint16_t>,
-                        eng::Texture*, eng::Color4B) {
+void DrawList::drawMesh(const eng::Transform&, std::span<const eng::MeshVertex>,
+                        std::span<const std::uint16_t>, eng::Texture*, eng::Color4B) {
     ++meshes_;
 }
 
@@ -49,7 +50,8 @@ std::size_t DrawList::runCount() const {
     const Quad* last = nullptr;
     bool lastOpaque = false;
     for (const Quad& q : quads_) {
-        const bool opaque = q.texture && q.texture->isOpaque() && q.color.a == 255 && q.blend == eng::BlendMode::Normal;
+        const bool opaque =
+            q.texture && q.texture->isOpaque() && q.color.a == 255 && q.blend == eng::BlendMode::Normal;
         if (!last || last->texture != q.texture || last->blend != q.blend || lastOpaque != opaque) ++runs;
         last = &q;
         lastOpaque = opaque;

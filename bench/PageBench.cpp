@@ -140,7 +140,8 @@ void BM_ReadThroughTheBook(benchmark::State& state) {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    state.counters["resident_mb"] = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+    state.counters["resident_mb"] =
+        static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
     state.counters["peak_mb"] = static_cast<double>(usage.ru_maxrss) / 1e3;
     eng::Director::getInstance().reset();
 }
@@ -150,7 +151,11 @@ void BM_Climax_Page12_FortyFlowersFrame(benchmark::State& state) { climax(state,
 
 }  // namespace
 
-BENCHMARK(BM_PageFrame)->DenseRange(1, 12)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_PageFrame)
+    ->DenseRange(1, 12)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_PageFrame_EachImageItsOwnTexture)
     ->Arg(5)
     ->Unit(benchmark::kMillisecond)

@@ -36,7 +36,8 @@ struct Stage {
         view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
         auto scene = eng::Scene::create();
         scene->addChild(eng::LayerColor::create({200, 220, 255, 255}));
-        const eng::TexturePtr textures[] = {texture(64, 200), texture(96, 120), texture(128, 90), texture(48, 250)};
+        const eng::TexturePtr textures[] = {texture(64, 200), texture(96, 120), texture(128, 90),
+                                            texture(48, 250)};
         for (int i = 0; i < 128; ++i) {
             auto s = eng::Sprite::createWithTexture(textures[grouped ? i / 32 : i % 4]);
             s->setPosition(40.0f + (i % 16) * 60.0f, 60.0f + (i / 16) * 85.0f);
@@ -45,7 +46,8 @@ struct Stage {
             scene->addChild(s);
         }
         for (int i = 0; i < 5; ++i) {
-            auto label = eng::Label::createWithSystemFont("Pada zaman dahulu, baris " + std::to_string(i + 1), "", 20);
+            auto label =
+                eng::Label::createWithSystemFont("Pada zaman dahulu, baris " + std::to_string(i + 1), "", 20);
             label->setPosition(512, 700.0f - i * 30.0f);
             label->setColor({0, 0, 0});
             scene->addChild(label);
@@ -93,7 +95,13 @@ void BM_Frame_TexturesGroupedWithFlowerBurst(benchmark::State& state) { frames(s
 
 }  // namespace
 
-BENCHMARK(BM_Frame_TexturesInterleaved)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Frame_TexturesInterleaved)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_Frame_TexturesGrouped)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_Frame_TexturesGroupedWithFlowerBurst)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_Frame_TexturesGroupedWithFlowerBurst)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK_MAIN();

@@ -79,7 +79,8 @@ bool SdlPeer::load(const DrawList& list, const eng::View& view, std::string& err
                 const std::vector<std::uint8_t>& rgba = q.texture->pixels();
                 const int w = q.texture->width(), h = q.texture->height();
                 // RGBA bytes in memory are ABGR8888 on a little-endian machine.
-                it->second = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+                it->second =
+                    SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
                 if (!it->second || rgba.size() < static_cast<std::size_t>(w) * h * 4 ||
                     SDL_UpdateTexture(it->second, nullptr, rgba.data(), w * 4) != 0) {
                     error = std::string("texture not made: ") + SDL_GetError();
@@ -128,9 +129,7 @@ std::vector<std::uint8_t> SdlPeer::readPixels() {
     return rgba;
 }
 
-void SdlPeer::enter() {
-    SDL_GL_MakeCurrent(window_, context_);
-}
+void SdlPeer::enter() { SDL_GL_MakeCurrent(window_, context_); }
 
 void SdlPeer::leave() {
     if (otherContext_) SDL_GL_MakeCurrent(otherWindow_, otherContext_);

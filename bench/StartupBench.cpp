@@ -48,8 +48,8 @@ Launch launchOnce() {
         out.error = std::string("pipe: ") + std::strerror(errno);
         return out;
     }
-    std::vector<std::string> args = {KAL_APP_EXECUTABLE, "--headless", "--resources", tree.string(),
-                                     "--trace", "/dev/fd/3", "--quit-after", "0"};
+    std::vector<std::string> args = {KAL_APP_EXECUTABLE, "--headless", "--resources",  tree.string(),
+                                     "--trace",          "/dev/fd/3",  "--quit-after", "0"};
     std::vector<std::string> env = {"XDG_DATA_HOME=" + scratch.string()};
     for (char** e = environ; *e; ++e) {
         if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.emplace_back(*e);

@@ -38,9 +38,13 @@ Outcome run(const char* classPath, const char* method, std::initializer_list<Hos
     values.reserve(args.size());
     for (const auto& arg : args) {
         switch (arg.kind()) {
-            case HostStaticCall::Arg::Kind::Text: values.emplace_back(eng::HostBridge::newString(info, arg.text())); break;
+            case HostStaticCall::Arg::Kind::Text:
+                values.emplace_back(eng::HostBridge::newString(info, arg.text()));
+                break;
             case HostStaticCall::Arg::Kind::Int: values.emplace_back(std::int32_t{arg.intValue()}); break;
-            case HostStaticCall::Arg::Kind::Bool: values.emplace_back(static_cast<eng::HostBoolean>(arg.boolValue() ? 1 : 0)); break;
+            case HostStaticCall::Arg::Kind::Bool:
+                values.emplace_back(static_cast<eng::HostBoolean>(arg.boolValue() ? 1 : 0));
+                break;
         }
     }
 
@@ -48,11 +52,15 @@ Outcome run(const char* classPath, const char* method, std::initializer_list<Hos
     Outcome out;
     eng::HostRef returned = eng::HostRef::Null;
     switch (result) {
-        case HostStaticCall::Result::Void: env.callStaticVoidMethod(info.classRef, info.methodId, values); break;
+        case HostStaticCall::Result::Void:
+            env.callStaticVoidMethod(info.classRef, info.methodId, values);
+            break;
         case HostStaticCall::Result::Bool:
             out.value = env.callStaticBooleanMethod(info.classRef, info.methodId, values);
             break;
-        case HostStaticCall::Result::Int: out.value = env.callStaticIntMethod(info.classRef, info.methodId, values); break;
+        case HostStaticCall::Result::Int:
+            out.value = env.callStaticIntMethod(info.classRef, info.methodId, values);
+            break;
         case HostStaticCall::Result::Float:
             out.value = env.callStaticFloatMethod(info.classRef, info.methodId, values);
             break;
@@ -115,6 +123,7 @@ float HostStaticCall::callFloat(const char* classPath, const char* method, std::
     return valueOr<float>(run(classPath, method, args, Result::Float), 0.0f);
 }
 
-std::string HostStaticCall::callText(const char* classPath, const char* method, std::initializer_list<Arg> args) {
+std::string HostStaticCall::callText(const char* classPath, const char* method,
+                                     std::initializer_list<Arg> args) {
     return run(classPath, method, args, Result::Text).text;
 }

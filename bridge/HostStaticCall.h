@@ -50,5 +50,6 @@ public:
     static int callInt(const char* classPath, const char* method, std::initializer_list<Arg> args = {});
     static float callFloat(const char* classPath, const char* method, std::initializer_list<Arg> args = {});
     // A null host string gives "".
-    static std::string callText(const char* classPath, const char* method, std::initializer_list<Arg> args = {});
+    static std::string callText(const char* classPath, const char* method,
+                                std::initializer_list<Arg> args = {});
 };

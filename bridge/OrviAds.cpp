@@ -53,12 +53,14 @@ void OrviAds::setBannerToBottom() { bannerCall("changeBannerToBottom"); }
 void OrviAds::setBannerBackdropVisible(bool visible) {
     // The Vmax banner has no backdrop.
     if (_AdServiceID == 1) return;
-    if (const char* cls = bannerClass(_AdServiceID)) HostStaticCall::callVoid(cls, "setBackdropVisibility", {visible});
+    if (const char* cls = bannerClass(_AdServiceID))
+        HostStaticCall::callVoid(cls, "setBackdropVisibility", {visible});
 }
 
 void OrviAds::showCrossInterstitial() {
     const int count = _crossInterstitialCounter;
-    if (count > 0 && count % 2 == 1) HostStaticCall::callVoid(HostClass::kChartboost, "showCrossInterstitial");
+    if (count > 0 && count % 2 == 1)
+        HostStaticCall::callVoid(HostClass::kChartboost, "showCrossInterstitial");
     _crossInterstitialCounter = count + 1;
 }
 
@@ -85,15 +87,20 @@ void OrviAds::showInterstitial(bool flag) {
         case 2: HostStaticCall::callVoid(HostClass::kKidozInterstitial, "showInterstitialAds", {flag}); break;
         case 3: {
             // Kidoz is asked to show without a readiness check of its own.
-            const bool adMobReady = HostStaticCall::callBool(HostClass::kAdMobInterstitial, "isInterstitialReady");
-            HostStaticCall::callVoid(adMobReady ? HostClass::kAdMobInterstitial : HostClass::kKidozInterstitial, "showInterstitialAds", {flag});
+            const bool adMobReady =
+                HostStaticCall::callBool(HostClass::kAdMobInterstitial, "isInterstitialReady");
+            HostStaticCall::callVoid(
+                adMobReady ? HostClass::kAdMobInterstitial : HostClass::kKidozInterstitial,
+                "showInterstitialAds", {flag});
             break;
         }
         default: break;
     }
 }
 
-bool OrviAds::isTriggeredAdsReady() { return HostStaticCall::callBool(HostClass::kAdMobTriggered, "isTriggeredAdsReady"); }
+bool OrviAds::isTriggeredAdsReady() {
+    return HostStaticCall::callBool(HostClass::kAdMobTriggered, "isTriggeredAdsReady");
+}
 
 void OrviAds::showTriggeredAds() { HostStaticCall::callVoid(HostClass::kAdMobTriggered, "showTriggeredAds"); }
 

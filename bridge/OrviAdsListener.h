@@ -14,18 +14,29 @@ public:
 // Entered by the host on a thread of its own; each hands its notice to the
 // engine's thread through the engine's task queue, in the order of arrival.
 extern "C" {
-void Java_com_orvikarya_library_AmazonInterstitialAdsWrapper_onAmazonInterstitialShown(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_AdMobInterstitialAdsWrapper_onInterstitialShown(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_VmaxInterstitialWrapper_onInterstitialShown(eng::HostEnv* env, eng::HostRef cls);
+void Java_com_orvikarya_library_AmazonInterstitialAdsWrapper_onAmazonInterstitialShown(eng::HostEnv* env,
+                                                                                       eng::HostRef cls);
+void Java_com_orvikarya_library_AdMobInterstitialAdsWrapper_onInterstitialShown(eng::HostEnv* env,
+                                                                                eng::HostRef cls);
+void Java_com_orvikarya_library_VmaxInterstitialWrapper_onInterstitialShown(eng::HostEnv* env,
+                                                                            eng::HostRef cls);
 void Java_com_orvikarya_library_ChartboostWrapper_onInterstitialShown(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_InmobiInterstitialAdsWrapper_onInterstitialShown(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_KidozInterstitialAdsWrapper_onInterstitialShown(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_AmazonInterstitialAdsWrapper_onAmazonInterstitialDismissed(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_AdMobInterstitialAdsWrapper_onInterstitialDismissed(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_VmaxInterstitialWrapper_onInterstitialDismissed(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_ChartboostWrapper_onInterstitialDismissed(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_InmobiInterstitialAdsWrapper_onInterstitialDismissed(eng::HostEnv* env, eng::HostRef cls);
-void Java_com_orvikarya_library_KidozInterstitialAdsWrapper_onInterstitialDismissed(eng::HostEnv* env, eng::HostRef cls);
+void Java_com_orvikarya_library_InmobiInterstitialAdsWrapper_onInterstitialShown(eng::HostEnv* env,
+                                                                                 eng::HostRef cls);
+void Java_com_orvikarya_library_KidozInterstitialAdsWrapper_onInterstitialShown(eng::HostEnv* env,
+                                                                                eng::HostRef cls);
+void Java_com_orvikarya_library_AmazonInterstitialAdsWrapper_onAmazonInterstitialDismissed(eng::HostEnv* env,
+                                                                                           eng::HostRef cls);
+void Java_com_orvikarya_library_AdMobInterstitialAdsWrapper_onInterstitialDismissed(eng::HostEnv* env,
+                                                                                    eng::HostRef cls);
+void Java_com_orvikarya_library_VmaxInterstitialWrapper_onInterstitialDismissed(eng::HostEnv* env,
+                                                                                eng::HostRef cls);
+void Java_com_orvikarya_library_ChartboostWrapper_onInterstitialDismissed(eng::HostEnv* env,
+                                                                          eng::HostRef cls);
+void Java_com_orvikarya_library_InmobiInterstitialAdsWrapper_onInterstitialDismissed(eng::HostEnv* env,
+                                                                                     eng::HostRef cls);
+void Java_com_orvikarya_library_KidozInterstitialAdsWrapper_onInterstitialDismissed(eng::HostEnv* env,
+                                                                                    eng::HostRef cls);
 void Java_com_orvikarya_library_AdMobBannerWrapper_onBannerLoaded(eng::HostEnv* env, eng::HostRef cls);
 void Java_com_orvikarya_library_InmobiBannerAdsWrapper_onBannerLoaded(eng::HostEnv* env, eng::HostRef cls);
 void Java_com_orvikarya_library_KidozBannerWrapper_onBannerLoaded(eng::HostEnv* env, eng::HostRef cls);

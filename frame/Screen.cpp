@@ -81,7 +81,9 @@ eng::MenuItemToggle::Ptr Screen::toggle(const std::string& first, const std::str
 }
 
 Screen::Transit Screen::fade(double seconds) {
-    return [seconds](const eng::Scene::Ptr& in) -> eng::Scene::Ptr { return eng::Transition::fade(seconds, in); };
+    return [seconds](const eng::Scene::Ptr& in) -> eng::Scene::Ptr {
+        return eng::Transition::fade(seconds, in);
+    };
 }
 
 Screen::Transit Screen::pageTurn(double seconds, bool backward) {

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Layer.h"
 #include "engine/core/MenuItem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Touch.h"
-#include "engine/core/Action.h"
 
 // What every screen of the program shares: its factory, the screen name sent
 // to analytics, the touch and key listeners, the back key, the press bounce

@@ -23,7 +23,8 @@ public:
     // the sheet's top left); without the sheet the frame keeps its size.
     static eng::SpriteFrame frame(const std::string& sheet, eng::Rect rect);
     // The games' black labels in "fonts/MarkerFelt.ttf", vertically centred in their box.
-    static eng::Label::Ptr label(const std::string& text, float size, eng::Size box, eng::TextHAlignment align);
+    static eng::Label::Ptr label(const std::string& text, float size, eng::Size box,
+                                 eng::TextHAlignment align);
 
     // An effect at gain 1, no loop, its id not kept.
     static void sound(const std::string& name);

@@ -37,7 +37,8 @@ void GameScreen::defaultButtonCallback(eng::Node* sender) {
 
 void GameScreen::onBackKey() { defaultButtonCallback(homeButton.get()); }
 
-void GameScreen::closeGame(double tiles, eng::TransitionCorner corner, const std::function<void()>& handOver) {
+void GameScreen::closeGame(double tiles, eng::TransitionCorner corner,
+                           const std::function<void()>& handOver) {
     const bool results = closeTarget == kToResults;
     const char* target = results ? "SceneResult" : closeTarget == kToMenu ? "SceneMenu" : "";
     const Transit transit = results ? Transit([tiles, corner](const eng::Scene::Ptr& in) -> eng::Scene::Ptr {

@@ -27,13 +27,43 @@ const std::array<SceneGameMemory::Level, 5>& SceneGameMemory::levels() {
     static const std::array<Level, 5> kLevels{{
         {4, 1.0f, {{{387, 534}, {637, 534}, {387, 254}, {637, 254}}}},
         {6, 0.9f, {{{272, 554}, {512, 554}, {752, 554}, {272, 254}, {512, 254}, {752, 254}}}},
-        {8, 0.8f, {{{212, 554}, {412, 554}, {612, 554}, {812, 554}, {212, 254}, {412, 254}, {612, 254}, {812, 254}}}},
-        {12, 0.6f, {{{212, 590}, {412, 590}, {612, 590}, {812, 590},
-                     {212, 399}, {412, 399}, {612, 399}, {812, 399},
-                     {212, 208}, {412, 208}, {612, 208}, {812, 208}}}},
-        {18, 0.6f, {{{137, 584}, {287, 584}, {437, 584}, {587, 584}, {737, 584}, {887, 584},
-                     {137, 404}, {287, 404}, {437, 404}, {587, 404}, {737, 404}, {887, 404},
-                     {137, 224}, {287, 224}, {437, 224}, {587, 224}, {737, 224}, {887, 224}}}},
+        {8,
+         0.8f,
+         {{{212, 554}, {412, 554}, {612, 554}, {812, 554}, {212, 254}, {412, 254}, {612, 254}, {812, 254}}}},
+        {12,
+         0.6f,
+         {{{212, 590},
+           {412, 590},
+           {612, 590},
+           {812, 590},
+           {212, 399},
+           {412, 399},
+           {612, 399},
+           {812, 399},
+           {212, 208},
+           {412, 208},
+           {612, 208},
+           {812, 208}}}},
+        {18,
+         0.6f,
+         {{{137, 584},
+           {287, 584},
+           {437, 584},
+           {587, 584},
+           {737, 584},
+           {887, 584},
+           {137, 404},
+           {287, 404},
+           {437, 404},
+           {587, 404},
+           {737, 404},
+           {887, 404},
+           {137, 224},
+           {287, 224},
+           {437, 224},
+           {587, 224},
+           {737, 224},
+           {887, 224}}}},
     }};
     return kLevels;
 }
@@ -74,7 +104,8 @@ void SceneGameMemory::playOpening() {
     touchEnabled = false;
     using namespace eng::act;
     runAction(seq({delay(1.0), call([this] { resetPlay(); })}));
-    schedule("updateTimer", [this](float dt) { updateTimer(dt); }, 1.0f);
+    schedule(
+        "updateTimer", [this](float dt) { updateTimer(dt); }, 1.0f);
 }
 
 eng::Node::Ptr SceneGameMemory::card(int slot) const { return getChildByTag(kFirstCardTag + slot); }
@@ -114,7 +145,8 @@ void SceneGameMemory::randomGambar() {
 
 bool SceneGameMemory::isBeda(int i) const {
     for (int j = 0; j < static_cast<int>(pictureOrder.size()); ++j) {
-        if (j != i && pictureOrder[static_cast<std::size_t>(j)] == pictureOrder[static_cast<std::size_t>(i)]) {
+        if (j != i &&
+            pictureOrder[static_cast<std::size_t>(j)] == pictureOrder[static_cast<std::size_t>(i)]) {
             return true;
         }
     }
@@ -139,7 +171,8 @@ void SceneGameMemory::randomPosisi() {
 
 eng::ActionPtr SceneGameMemory::flip(std::function<void()> faceChange) const {
     using namespace eng::act;
-    return seq({scaleTo(kFlipHalf, 0, cardScale), call(std::move(faceChange)), scaleTo(kFlipHalf, cardScale, cardScale)});
+    return seq({scaleTo(kFlipHalf, 0, cardScale), call(std::move(faceChange)),
+                scaleTo(kFlipHalf, cardScale, cardScale)});
 }
 
 void SceneGameMemory::bukaSemua() {
@@ -170,7 +203,8 @@ void SceneGameMemory::pasangGambarWithParam(eng::Node* c) {
     face->setPosition(centre);
     c->addChild(face);
     const int slot = c->getTag() - kFirstCardTag;
-    auto picture = ScreenArt::picture(pictureFiles[static_cast<std::size_t>(slotPicture[static_cast<std::size_t>(slot)])]);
+    auto picture = ScreenArt::picture(
+        pictureFiles[static_cast<std::size_t>(slotPicture[static_cast<std::size_t>(slot)])]);
     picture->setPosition(centre);
     c->addChild(picture);
 }
@@ -194,7 +228,8 @@ bool SceneGameMemory::onTouchBegan(const eng::Touch& touch) {
         if (openCount == 0) {
             firstCard = i;
             openCount = 1;
-            c->runAction(seq({call([this] { sKartu(); }), flip([this, raw] { pasangGambarWithParam(raw); })}));
+            c->runAction(
+                seq({call([this] { sKartu(); }), flip([this, raw] { pasangGambarWithParam(raw); })}));
         } else {
             secondCard = i;
             touchEnabled = false;
@@ -217,7 +252,9 @@ void SceneGameMemory::cekKartu() {
         cardState[first] = cardState[second] = 0;
         ScreenArt::sound("sfx/kartu_back");
         card(firstCard)->runAction(seq({call([this] { sKartu(); }), flip([this] { hapusGambar1(); })}));
-        card(secondCard)->runAction(seq({flip([this] { hapusGambar2(); }), call([this] { bKartuFinish(); })}));
+        card(secondCard)->runAction(seq({flip([this] { hapusGambar2(); }), call([this] {
+                                             bKartuFinish();
+                                         })}));
         return;
     }
     cardState[first] = cardState[second] = 2;

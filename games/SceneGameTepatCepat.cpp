@@ -66,7 +66,8 @@ void SceneGameTepatCepat::playOpening() {
     locked = true;
     points = 0;
     secondsLeft = kSeconds;
-    schedule("updateTimer", [this](float dt) { updateTimer(dt); }, 1.0f);
+    schedule(
+        "updateTimer", [this](float dt) { updateTimer(dt); }, 1.0f);
     using namespace eng::act;
     runAction(seq({delay(2.0), call([this] { generateSoal(); })}));
 }
@@ -87,7 +88,8 @@ void SceneGameTepatCepat::generateSoal() {
     const int pick = GlobalVar::getRandom(0, 2);
     answer = pick == 0 ? a : pick == 1 ? b : c;
     ScreenArt::sound("sfx/general_yang_manakah_gambar");
-    scheduleOnce("sObject", [this](float dt) { sObject(dt); }, kNameDelay);
+    scheduleOnce(
+        "sObject", [this](float dt) { sObject(dt); }, kNameDelay);
 
     const int fruits[3] = {a, b, c};
     using namespace eng::act;

@@ -36,15 +36,18 @@ bool SceneResult::init() {
     }
     scorePanel = place("ResultsPanelSkordanBintang.png", kScorePlace);
     starPanel = place("ResultsPanelSkordanBintang.png", {658, 282});
-    for (std::size_t i = 0; i < greyStars.size(); ++i) greyStars[i] = place("ResultsBintangAbu.png", kStarPlaces[i]);
-    for (std::size_t i = 0; i < goldStars.size(); ++i) goldStars[i] = place("ResultsBintangGold.png", kStarPlaces[i]);
+    for (std::size_t i = 0; i < greyStars.size(); ++i)
+        greyStars[i] = place("ResultsBintangAbu.png", kStarPlaces[i]);
+    for (std::size_t i = 0; i < goldStars.size(); ++i)
+        goldStars[i] = place("ResultsBintangGold.png", kStarPlaces[i]);
     playAgainButton = place("ResultsButtonMainLagi.png", {960, 690});
     menuButton = place("ResultsButtonMenu.png", {65, 690});
     for (std::size_t i = 0; i < captions.size(); ++i) {
         captions[i] = place("ResultsHasil" + std::to_string(i + 1) + ".png", kScorePlace);
         captions[i]->setScale(0);
     }
-    scoreLabel = ScreenArt::label(std::to_string(GlobalVar::resultsScore), 55, {120, 96}, eng::TextHAlignment::Center);
+    scoreLabel =
+        ScreenArt::label(std::to_string(GlobalVar::resultsScore), 55, {120, 96}, eng::TextHAlignment::Center);
     scoreLabel->setPosition(kScorePlace);
     scoreLabel->setVisible(GlobalVar::resultsType != 0);
     addChild(scoreLabel, 0);
@@ -73,7 +76,8 @@ void SceneResult::playOpening() {
     }
     using namespace eng::act;
     for (int k = 1; k <= stars; ++k) {
-        std::vector<eng::ActionPtr> steps{delay(0.5 + 0.5 * k), call([this, k] { k == 5 ? sStarAll() : sStar(); }),
+        std::vector<eng::ActionPtr> steps{delay(0.5 + 0.5 * k),
+                                          call([this, k] { k == 5 ? sStarAll() : sStar(); }),
                                           backOut(scaleTo(0.5, 1.0f))};
         if (k == stars) steps.push_back(call([this] { showFinal(); }));
         goldStars[static_cast<std::size_t>(k - 1)]->runAction(eng::Sequence::create(std::move(steps)));
@@ -133,7 +137,8 @@ void SceneResult::afterClosing() {
         target,
         [this] {
             // The way back to the menu skips the interstitial while the cross-promotion counter is odd.
-            if (!(OrviAds::_crossInterstitialCounter % 2 == 1 && closeTarget == 0)) OrviAds::showInterstitial(false);
+            if (!(OrviAds::_crossInterstitialCounter % 2 == 1 && closeTarget == 0))
+                OrviAds::showInterstitial(false);
             for (const char* name : kEffects) OrviAudio::unloadEffect(name, false);
             // Nothing of this screen runs on during the fade.
             GlobalVar::layerCleanup(shared_from_this());

@@ -21,9 +21,13 @@ void play(const char* name) { OrviAudio::playEffect(name, 1.0f, false, false); }
 
 }  // namespace
 
-bool SceneMenu::hit(const eng::Node::Ptr& node, eng::Vec2 p) { return node && node->getBoundingBox().contains(p); }
+bool SceneMenu::hit(const eng::Node::Ptr& node, eng::Vec2 p) {
+    return node && node->getBoundingBox().contains(p);
+}
 
-eng::Vec2 SceneMenu::waitingPlace() { return {512, 1.5f * eng::Director::getInstance().getVisibleSize().height}; }
+eng::Vec2 SceneMenu::waitingPlace() {
+    return {512, 1.5f * eng::Director::getInstance().getVisibleSize().height};
+}
 
 eng::Scene::Ptr SceneMenu::scene() { return makeScene<SceneMenu>(); }
 
@@ -56,9 +60,9 @@ bool SceneMenu::init() {
     buildGamesPanel();
     buildExitDialog();
 
-    for (const eng::Node::Ptr& n : std::initializer_list<eng::Node::Ptr>{
-             background, charaA, charaB, title, gamesButton, storyButton, logo, moreIcon, moreButton, musicMenu,
-             parentsButton}) {
+    for (const eng::Node::Ptr& n :
+         std::initializer_list<eng::Node::Ptr>{background, charaA, charaB, title, gamesButton, storyButton,
+                                               logo, moreIcon, moreButton, musicMenu, parentsButton}) {
         addChild(n, 0);
     }
     for (const eng::Node::Ptr& n : std::initializer_list<eng::Node::Ptr>{gamesPanel, storyPanel, exitPanel}) {
@@ -181,9 +185,9 @@ void SceneMenu::playAnimCharaA() {
     using namespace eng::act;
     charaAReady = false;
     play("sfx/s11RajaMarah");
-    charaA->runAction(seq({moveBy(0.15, {0, -10}), moveBy(0.25, {0, 10}), moveBy(0.25, {0, -10}),
-                           moveBy(0.25, {0, 10}), moveBy(0.25, {0, -10}), moveBy(0.25, {0, 10}),
-                           call([this] { bCharaAFinish(); })}));
+    charaA->runAction(
+        seq({moveBy(0.15, {0, -10}), moveBy(0.25, {0, 10}), moveBy(0.25, {0, -10}), moveBy(0.25, {0, 10}),
+             moveBy(0.25, {0, -10}), moveBy(0.25, {0, 10}), call([this] { bCharaAFinish(); })}));
 }
 
 void SceneMenu::playAnimCharaB() {
@@ -196,7 +200,9 @@ void SceneMenu::playAnimCharaB() {
 }
 
 void SceneMenu::scheduleIcon() {
-    if (!isScheduled(kIconKey)) schedule(kIconKey, [this](float dt) { gantiIcon(dt); }, kIconInterval);
+    if (!isScheduled(kIconKey))
+        schedule(
+            kIconKey, [this](float dt) { gantiIcon(dt); }, kIconInterval);
 }
 
 void SceneMenu::gantiIcon(float) {
@@ -289,11 +295,13 @@ void SceneMenu::beganMain(eng::Vec2 p) {
         OrviAudio::playMainTheme();
         playClick();
         for (const auto& n : {moreIcon, moreButton}) {
-            n->runAction(bounce({scaleTo(0.1, 0.55f), scaleTo(0.1, 0.6f), scaleTo(0.1, 0.55f), scaleTo(0.1, 0.6f),
-                                 scaleTo(0.1, 0.55f)}));
+            n->runAction(bounce({scaleTo(0.1, 0.55f), scaleTo(0.1, 0.6f), scaleTo(0.1, 0.55f),
+                                 scaleTo(0.1, 0.6f), scaleTo(0.1, 0.55f)}));
         }
         // The pulses run on during the fade.
-        if (!leaveTo("SceneMore", [this] { unschedule(kIconKey); }, fade(0.35))) stayInMenu();
+        if (!leaveTo(
+                "SceneMore", [this] { unschedule(kIconKey); }, fade(0.35)))
+            stayInMenu();
     } else if (titleReady && hit(title, p)) {
         aniTitle();
         pressed = true;
@@ -317,7 +325,9 @@ void SceneMenu::showForParents() {
         stayInMenu();
         return;
     }
-    if (!leaveTo("ScenePersetujuan", [this] { unschedule(kIconKey); }, fade(0.5))) stayInMenu();
+    if (!leaveTo(
+            "ScenePersetujuan", [this] { unschedule(kIconKey); }, fade(0.5)))
+        stayInMenu();
 }
 
 void SceneMenu::stayInMenu() {

@@ -114,8 +114,9 @@ public:
         {0, 3, "SceneGameMemory"},
         {1, 4, "SceneGameDressUpSingle"},
     };
-    static constexpr const char* kPages[] = {"Scene01", "Scene02", "Scene03", "Scene04", "Scene05", "Scene06",
-                                             "Scene07", "Scene08", "Scene09", "Scene10", "Scene11", "Scene12"};
+    static constexpr const char* kPages[] = {"Scene01", "Scene02", "Scene03", "Scene04",
+                                             "Scene05", "Scene06", "Scene07", "Scene08",
+                                             "Scene09", "Scene10", "Scene11", "Scene12"};
     // The schedule of gantiIcon.
     static constexpr const char* kIconKey = "gantiIcon";
     static constexpr const char* kBurstImage = "gfx/SplashStar.png";

@@ -40,8 +40,8 @@ void SceneMenu::buildExitDialog() {
     const eng::Size size = reviewButton->getContentSize();
     GlobalVar::addChildFromParent(badge, reviewButton, size.width / 2 - 15, size.height / 2 - 10);
 
-    for (const eng::Node::Ptr& n : std::initializer_list<eng::Node::Ptr>{dialogFrame, settingStrip, reviewText,
-                                                                         exitClose, reviewButton, exitButton}) {
+    for (const eng::Node::Ptr& n : std::initializer_list<eng::Node::Ptr>{
+             dialogFrame, settingStrip, reviewText, exitClose, reviewButton, exitButton}) {
         exitPanel->addChild(n);
     }
 }

@@ -21,7 +21,9 @@ void slideIn(const eng::Sprite::Ptr& panel) {
 
 }  // namespace
 
-int SceneMenu::previewCount() { return std::clamp(CustomVar::numScene, 0, static_cast<int>(std::size(kPages))); }
+int SceneMenu::previewCount() {
+    return std::clamp(CustomVar::numScene, 0, static_cast<int>(std::size(kPages)));
+}
 
 eng::Vec2 SceneMenu::previewPlace(int k) {
     static constexpr float kX[] = {128, 384, 640, 896};
@@ -47,8 +49,8 @@ void SceneMenu::buildStoryPanel() {
     autoButton->setOpacity(0);
     selfButton->setPosition(732, 60);
     selfButton->setOpacity(0);
-    for (const eng::Node::Ptr& n : std::initializer_list<eng::Node::Ptr>{storyFrame, storyTitle, storyClose, glowA,
-                                                                         glowB, autoButton, selfButton}) {
+    for (const eng::Node::Ptr& n : std::initializer_list<eng::Node::Ptr>{
+             storyFrame, storyTitle, storyClose, glowA, glowB, autoButton, selfButton}) {
         storyPanel->addChild(n);
     }
     for (int k = 0; k < previewCount(); ++k) {
@@ -182,7 +184,9 @@ void SceneMenu::playStory() {
         return;
     }
     const char* page = kPages[static_cast<std::size_t>(pageIndex)];
-    if (!leaveTo(page, [this] { stopForLeaving(); }, fade(kPageFade))) stayInMenu();
+    if (!leaveTo(
+            page, [this] { stopForLeaving(); }, fade(kPageFade)))
+        stayInMenu();
 }
 
 void SceneMenu::beganGames(eng::Vec2 p) {
@@ -206,8 +210,9 @@ void SceneMenu::chooseGame(int index) {
     using namespace eng::act;
     gameIndex = index;
     playClick();
-    gameButtons[static_cast<std::size_t>(index)]->runAction(bounce(
-        {scaleTo(0.15, 1.45f), scaleTo(0.1, 0.65f), scaleTo(0.1, 1.15f), scaleTo(0.075, 0.85f), scaleTo(0.075, 1.0f)}));
+    gameButtons[static_cast<std::size_t>(index)]->runAction(
+        bounce({scaleTo(0.15, 1.45f), scaleTo(0.1, 0.65f), scaleTo(0.1, 1.15f), scaleTo(0.075, 0.85f),
+                scaleTo(0.075, 1.0f)}));
     leaveTarget = 0;
     gamesButton->runAction(seq({delay(kLeaveDelay), call([this] { afterClosing(); })}));
 }

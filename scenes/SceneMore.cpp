@@ -50,9 +50,8 @@ bool SceneMore::init() {
     loader->setPosition(centre);
     loader->setColor({255, 102, 0});
     loader->setScale(0.75f);
-    loader->runAction(forever(seq({delay(kSpinStep), call([this] {
-                                       loader->setRotation(loader->getRotation() + kSpinDegrees);
-                                   })})));
+    loader->runAction(forever(seq(
+        {delay(kSpinStep), call([this] { loader->setRotation(loader->getRotation() + kSpinDegrees); })})));
     addChild(loader, 10);
 
     guardMenu = eng::Menu::create({});
@@ -189,11 +188,14 @@ void SceneMore::leaveWhenFree() {
     const eng::Director& director = eng::Director::getInstance();
     // A replacement asked for while the fade in runs would be refused and lost.
     if (director.isInTransition() || director.hasPendingScene()) {
-        if (!isScheduled(kLeaveKey)) schedule(kLeaveKey, [this](float) { leaveWhenFree(); }, 0);
+        if (!isScheduled(kLeaveKey))
+            schedule(
+                kLeaveKey, [this](float) { leaveWhenFree(); }, 0);
         return;
     }
     unschedule(kLeaveKey);
-    const bool left = next_ == Next::Menu ? leaveTo("SceneMenu", {}, fade(kFade)) : leaveTo("SceneMore", {}, {});
+    const bool left =
+        next_ == Next::Menu ? leaveTo("SceneMenu", {}, fade(kFade)) : leaveTo("SceneMore", {}, {});
     if (!left) {
         // Nowhere to go: the back key may try again.
         next_ = Next::None;

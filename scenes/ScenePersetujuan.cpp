@@ -31,7 +31,8 @@ eng::ActionPtr pop(double wait) {
 // The gate's own bounce: four scalings of 0.1 s each, then `then`.
 eng::ActionPtr wobble(float a, float b, float c, float d, std::function<void()> then) {
     using namespace eng::act;
-    return Screen::bounce({scaleTo(0.1, a), scaleTo(0.1, b), scaleTo(0.1, c), scaleTo(0.1, d)}, std::move(then));
+    return Screen::bounce({scaleTo(0.1, a), scaleTo(0.1, b), scaleTo(0.1, c), scaleTo(0.1, d)},
+                          std::move(then));
 }
 
 }  // namespace
@@ -192,7 +193,8 @@ void ScenePersetujuan::choose(int k) {
     answer[at] = k;
     slots[at]->setVisible(true);
     ++count;
-    slots[at]->setTexture(eng::TextureCache::getInstance().addImage(numbered("gfx/PersetujuanObject%d.png", k)));
+    slots[at]->setTexture(
+        eng::TextureCache::getInstance().addImage(numbered("gfx/PersetujuanObject%d.png", k)));
     cek();
     choiceReady[i] = true;
 }

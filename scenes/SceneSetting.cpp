@@ -70,7 +70,8 @@ bool SceneSetting::init() {
         GlobalVar::addChildNodeToButton(badge, button, false, 10 - s.width / 2, s.height / 2 - 10);
     }
 
-    buttonMenu = eng::Menu::create({closeButton, rateButton, moreButton, mailButton, facebookButton, stickerButton});
+    buttonMenu =
+        eng::Menu::create({closeButton, rateButton, moreButton, mailButton, facebookButton, stickerButton});
     buttonMenu->setPosition({0, 0});
     addChild(buttonMenu, 1);
 
@@ -92,8 +93,7 @@ void SceneSetting::playOpening() {
     }
     stickerButton->setOpacity(0);
     stickerButton->setScale(0);
-    stickerButton->runAction(
-        spawn({rotateBy(1.0, 360), seq({delay(0.5), scaleTo(0.5, 1.0f)}), fadeIn(0.8)}));
+    stickerButton->runAction(spawn({rotateBy(1.0, 360), seq({delay(0.5), scaleTo(0.5, 1.0f)}), fadeIn(0.8)}));
     runAction(seq({delay(1.0), call([this] { afterOpening(); })}));
 }
 
@@ -114,7 +114,9 @@ void SceneSetting::ButtonRateCallback(eng::Node*) { pressAction(rateButton, &Sce
 void SceneSetting::ButtonMoreCallback(eng::Node*) { pressAction(moreButton, &SceneSetting::more); }
 void SceneSetting::ButtonMailCallback(eng::Node*) { pressAction(mailButton, &SceneSetting::mail); }
 void SceneSetting::ButtonFacebookCallback(eng::Node*) { pressAction(facebookButton, &SceneSetting::fb); }
-void SceneSetting::ButtonGetStickerCallback(eng::Node*) { pressAction(stickerButton, &SceneSetting::getsticker); }
+void SceneSetting::ButtonGetStickerCallback(eng::Node*) {
+    pressAction(stickerButton, &SceneSetting::getsticker);
+}
 
 void SceneSetting::ButtonCloseCallback(eng::Node*) {
     if (locked) return;

@@ -47,8 +47,9 @@ bool SceneTamat::init() {
     const auto ceriB = ScreenArt::frame(kCeriSheet, kCeriB);
     ceri = eng::Sprite::createWithSpriteFrame(ceriA);
     ceri->setPosition(130, 200);
-    ceri->runAction(forever(spawn({frames({ceriA, ceriA, ceriA, ceriA, ceriA, ceriB}, kFrameTime),
-                                   seq({moveBy(0.4, {0, 30}), bounceOut(moveBy(0.4, {0, -30})), delay(0.2)})})));
+    ceri->runAction(
+        forever(spawn({frames({ceriA, ceriA, ceriA, ceriA, ceriA, ceriB}, kFrameTime),
+                       seq({moveBy(0.4, {0, 30}), bounceOut(moveBy(0.4, {0, -30})), delay(0.2)})})));
 
     const auto nenekA = ScreenArt::frame(kNenekSheet, kNenekA);
     const auto nenekB = ScreenArt::frame(kNenekSheet, kNenekB);
@@ -101,7 +102,8 @@ void SceneTamat::afterOpening() {
                                        call([this] { playAnimNenek(); }), delay(2.5)})));
 }
 
-void SceneTamat::speak(bool& ready, const char* sound, const eng::Sprite::Ptr& who, void (SceneTamat::*finish)()) {
+void SceneTamat::speak(bool& ready, const char* sound, const eng::Sprite::Ptr& who,
+                       void (SceneTamat::*finish)()) {
     if (!ready) return;
     using namespace eng::act;
     play(sound);

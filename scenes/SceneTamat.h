@@ -43,7 +43,8 @@ public:
     static constexpr const char* kNenekSheet = "gfx/TamatNenek.png";
     static constexpr const char* kHeading = "Pesan Moral";
     static constexpr const char* kMoral =
-        "Kita tidak boleh berburuk sangka\npada orang lain.\nSebelum mengetahui kebenaran\nkabar yang kita dengar.";
+        "Kita tidak boleh berburuk sangka\npada orang lain.\nSebelum mengetahui kebenaran\nkabar yang kita "
+        "dengar.";
     static constexpr double kAutoClose = 9.5;
 
     static constexpr SceneResource kResources[] = {

@@ -32,9 +32,9 @@ eng::Label::Ptr copyLabel(const eng::Label::Ptr& label) {
                     ? eng::Label::createWithTTF(label->getString(), font.fontFilePath, font.fontSize,
                                                 label->getDimensions(), label->getHorizontalAlignment(),
                                                 label->getVerticalAlignment())
-                    : eng::Label::createWithSystemFont(label->getString(), systemFont, font.fontSize,
-                                                       label->getDimensions(), label->getHorizontalAlignment(),
-                                                       label->getVerticalAlignment());
+                    : eng::Label::createWithSystemFont(
+                          label->getString(), systemFont, font.fontSize, label->getDimensions(),
+                          label->getHorizontalAlignment(), label->getVerticalAlignment());
     copy->setColor(label->getColor());
     copy->setTextColor(label->getTextColor());
     copy->setPosition(label->getPosition());
@@ -74,7 +74,9 @@ void GlobalVar::setLabelWithValue(const eng::Label::Ptr& label, int value, int w
     if (const auto text = labelValueText(value, width)) label->setString(*text);
 }
 
-void GlobalVar::setLabelTimer(const eng::Label::Ptr& label, int seconds) { label->setString(labelTimerText(seconds)); }
+void GlobalVar::setLabelTimer(const eng::Label::Ptr& label, int seconds) {
+    label->setString(labelTimerText(seconds));
+}
 
 std::optional<std::string> GlobalVar::labelValueText(int value, int width) {
     if (width < 1 || width > 6) return std::nullopt;
@@ -86,7 +88,8 @@ std::optional<std::string> GlobalVar::labelValueText(int value, int width) {
 std::string GlobalVar::labelTimerText(int seconds) {
     const int minutes = seconds / 60;
     const int rest = seconds % 60;
-    return (minutes <= 9 ? "0" : "") + std::to_string(minutes) + ":" + (rest <= 9 ? "0" : "") + std::to_string(rest);
+    return (minutes <= 9 ? "0" : "") + std::to_string(minutes) + ":" + (rest <= 9 ? "0" : "") +
+           std::to_string(rest);
 }
 
 void GlobalVar::setAnchor(const eng::Node::Ptr& node, eng::Vec2 anchor) {
@@ -115,7 +118,8 @@ void GlobalVar::addChildFromParent(const eng::Node::Ptr& child, const eng::Node:
     child->setLocalZOrder(zOrder);
 }
 
-void GlobalVar::addChildFromParent(const eng::Node::Ptr& child, const eng::Node::Ptr& parent, float dx, float dy) {
+void GlobalVar::addChildFromParent(const eng::Node::Ptr& child, const eng::Node::Ptr& parent, float dx,
+                                   float dy) {
     const eng::Vec2 p = child->getPosition();
     const eng::Size ps = parent->getContentSize();
     parent->addChild(child);
@@ -123,8 +127,9 @@ void GlobalVar::addChildFromParent(const eng::Node::Ptr& child, const eng::Node:
 }
 
 void GlobalVar::addChildNodeToButton(const eng::Node::Ptr& node, const eng::Node::Ptr& pressedCopy,
-                                     const eng::Node::Ptr& disabledCopy, const eng::MenuItemSprite::Ptr& button,
-                                     bool keepPlace, float dx, float dy) {
+                                     const eng::Node::Ptr& disabledCopy,
+                                     const eng::MenuItemSprite::Ptr& button, bool keepPlace, float dx,
+                                     float dy) {
     const eng::Node::Ptr images[3] = {button->getNormalImage(), button->getSelectedImage(),
                                       button->getDisabledImage()};
     for (const auto& image : images) {
@@ -175,8 +180,8 @@ eng::Rect GlobalVar::cloneBoundingBoxWithScale(const eng::Node::Ptr& node, float
     return cloneBoundingBoxWithScale(node, scale, scale, 0, 0);
 }
 
-eng::Rect GlobalVar::cloneBoundingBoxWithScale(const eng::Node::Ptr& node, float scaleWidth, float scaleHeight,
-                                               float dx, float dy) {
+eng::Rect GlobalVar::cloneBoundingBoxWithScale(const eng::Node::Ptr& node, float scaleWidth,
+                                               float scaleHeight, float dx, float dy) {
     const eng::Rect box = node->getBoundingBox();
     return {box.x + dx, box.y + dy, box.w * scaleWidth, box.h * scaleHeight};
 }
@@ -248,7 +253,9 @@ void GlobalVar::jniShowTwitter() { jniShowUrl(kTwitterUrl); }
 void GlobalVar::jniShowGooglePlus() { jniShowUrl(kGooglePlusUrl); }
 void GlobalVar::jniOpenOtherApps(const char* packageName) { openOtherApps(packageName); }
 void GlobalVar::jniDisplayToast(const char* message, int length) { displayToast(message, length); }
-void GlobalVar::jniShowLoadingDialog(const char* title, const char* message) { showLoadingDialog(title, message); }
+void GlobalVar::jniShowLoadingDialog(const char* title, const char* message) {
+    showLoadingDialog(title, message);
+}
 void GlobalVar::jniHideLoadingDialog() { hideLoadingDialog(); }
 int GlobalVar::jniGetDeviceCapabilityCode() { return getDeviceCapabilityCode(); }
 int GlobalVar::jniGetSDKVersionInt() { return getVersionSDK(); }

@@ -43,13 +43,15 @@ public:
 
     static void addChildFromParent(const eng::Node::Ptr& child, const eng::Node::Ptr& parent, bool centred);
     static void addChildFromParent(const eng::Node::Ptr& child, const eng::Node::Ptr& parent, int zOrder);
-    static void addChildFromParent(const eng::Node::Ptr& child, const eng::Node::Ptr& parent, float dx, float dy);
+    static void addChildFromParent(const eng::Node::Ptr& child, const eng::Node::Ptr& parent, float dx,
+                                   float dy);
 
     // Puts the node and its two copies on the button's normal, pressed and
     // disabled images, which then pass their colour and opacity down.
     static void addChildNodeToButton(const eng::Node::Ptr& node, const eng::Node::Ptr& pressedCopy,
-                                     const eng::Node::Ptr& disabledCopy, const eng::MenuItemSprite::Ptr& button,
-                                     bool keepPlace, float dx, float dy);
+                                     const eng::Node::Ptr& disabledCopy,
+                                     const eng::MenuItemSprite::Ptr& button, bool keepPlace, float dx,
+                                     float dy);
     static void addChildNodeToButton(const eng::Sprite::Ptr& sprite, const eng::MenuItemSprite::Ptr& button,
                                      bool keepPlace, float dx, float dy);
     // The copies take the label's text, font, box, alignment, colours,
@@ -58,8 +60,8 @@ public:
                                      bool keepPlace, float dx, float dy);
 
     static eng::Rect cloneBoundingBoxWithScale(const eng::Node::Ptr& node, float scale);
-    static eng::Rect cloneBoundingBoxWithScale(const eng::Node::Ptr& node, float scaleWidth, float scaleHeight,
-                                               float dx, float dy);
+    static eng::Rect cloneBoundingBoxWithScale(const eng::Node::Ptr& node, float scaleWidth,
+                                               float scaleHeight, float dx, float dy);
 
     // Stops the layer's and its direct children's actions and schedules.
     static void layerCleanup(const eng::Node::Ptr& layer);

@@ -9,13 +9,13 @@
 #include <cmath>
 #include <limits>
 
+#include "bridge/HostStaticCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/Repeat.h"
 #include "engine/core/actions/Sequence.h"
-#include "bridge/HostStaticCall.h"
 #include "engine/system/FileUtils.h"
 #include "engine/system/SettingsStore.h"
 #include "engine/system/SoundPlayer.h"
@@ -37,9 +37,7 @@ std::string cut(std::string path) {
     return path;
 }
 
-bool fileExists(const std::string& path) {
-    return eng::FileUtils::getInstance().isFileExist(path);
-}
+bool fileExists(const std::string& path) { return eng::FileUtils::getInstance().isFileExist(path); }
 
 eng::SoundPlayer& player() { return eng::SoundPlayer::shared(); }
 
@@ -187,7 +185,8 @@ void OrviAudio::setVolume(eng::Node* layer, float duration, float target) {
     volumeNow = player().getBackgroundMusicVolume();
     difPerUpdate = std::fabs(volumeNow - target) / static_cast<float>(n);
     if (!layer) return;
-    auto once = eng::Sequence::create({eng::DelayTime::create(kFadeStep), eng::CallFunc::create(&OrviAudio::fadeStep)});
+    auto once = eng::Sequence::create(
+        {eng::DelayTime::create(kFadeStep), eng::CallFunc::create(&OrviAudio::fadeStep)});
     layer->runAction(eng::Repeat::create(once, n));
 }
 

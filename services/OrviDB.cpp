@@ -99,8 +99,8 @@ void OrviDB::setLengthModule(int module, int seconds) {
 }
 
 std::string OrviDB::getLengthModule(int module) {
-    return twoDigits(read(name("length_h%d", module))) + ":" + twoDigits(read(name("length_m%d", module))) + ":" +
-           twoDigits(read(name("length_s%d", module)));
+    return twoDigits(read(name("length_h%d", module))) + ":" + twoDigits(read(name("length_m%d", module))) +
+           ":" + twoDigits(read(name("length_s%d", module)));
 }
 
 void OrviDB::setUsedModule(int module) {

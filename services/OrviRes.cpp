@@ -121,7 +121,8 @@ eng::MenuItemSprite::Ptr OrviRes::createButton(std::string name, std::string dis
     auto images = loadButtonImages(name, name, disabledName, raw);
     if (!images) return nullptr;
     tintButtonImages(*images, type, grayNormal);
-    return eng::MenuItemSprite::create(images->normal, images->pressed, images->disabled, std::move(callback));
+    return eng::MenuItemSprite::create(images->normal, images->pressed, images->disabled,
+                                       std::move(callback));
 }
 
 eng::MenuItemSprite::Ptr OrviRes::createButton(std::string name, Callback callback, int type, int raw) {
@@ -129,14 +130,16 @@ eng::MenuItemSprite::Ptr OrviRes::createButton(std::string name, Callback callba
 }
 
 eng::MenuItemSprite::Ptr OrviRes::createButton(std::string name, int type, int raw) {
-    return createButton(name, [](eng::Node*) {}, type, raw);
+    return createButton(
+        name, [](eng::Node*) {}, type, raw);
 }
 
 eng::MenuItemSprite::Ptr OrviRes::createButton(std::string normalName, std::string pressedName,
                                                std::string disabledName, Callback callback, int, int raw) {
     auto images = loadButtonImages(normalName, pressedName, disabledName, raw);
     if (!images) return nullptr;
-    return eng::MenuItemSprite::create(images->normal, images->pressed, images->disabled, std::move(callback));
+    return eng::MenuItemSprite::create(images->normal, images->pressed, images->disabled,
+                                       std::move(callback));
 }
 
 void OrviRes::fillButton(eng::MenuItemSprite& button, const ButtonImages& images, Callback callback) {
@@ -146,8 +149,8 @@ void OrviRes::fillButton(eng::MenuItemSprite& button, const ButtonImages& images
     button.setCallback(std::move(callback));
 }
 
-bool OrviRes::initButton(const eng::MenuItemSprite::Ptr& button, std::string name, Callback callback, int type,
-                         int raw) {
+bool OrviRes::initButton(const eng::MenuItemSprite::Ptr& button, std::string name, Callback callback,
+                         int type, int raw) {
     auto images = loadButtonImages(name, name, name, raw);
     if (!images) return false;
     makePressedCopy(images->pressed, type);
@@ -164,8 +167,9 @@ bool OrviRes::initButton(const eng::MenuItemSprite::Ptr& button, std::string nam
     return true;
 }
 
-eng::Label::Ptr OrviRes::createLabelTTF(std::string text, std::string fontFile, float fontSize, eng::Size dimensions,
-                                        eng::TextHAlignment hAlignment, eng::TextVAlignment vAlignment) {
+eng::Label::Ptr OrviRes::createLabelTTF(std::string text, std::string fontFile, float fontSize,
+                                        eng::Size dimensions, eng::TextHAlignment hAlignment,
+                                        eng::TextVAlignment vAlignment) {
     return eng::Label::createWithTTF(text, respath + fontFile, fontSize, dimensions, hAlignment, vAlignment);
 }
 
@@ -178,7 +182,8 @@ eng::Label::Ptr OrviRes::createLabelTTF(eng::FontConfig fontConfig, std::string 
 eng::Label::Ptr OrviRes::createLabelSystemFont(std::string text, std::string fontName, float fontSize,
                                                eng::Size dimensions, eng::TextHAlignment hAlignment,
                                                eng::TextVAlignment vAlignment) {
-    return eng::Label::createWithSystemFont(text, respath + fontName, fontSize, dimensions, hAlignment, vAlignment);
+    return eng::Label::createWithSystemFont(text, respath + fontName, fontSize, dimensions, hAlignment,
+                                            vAlignment);
 }
 
 eng::SpriteFramePtr OrviRes::getSpriteFrameWithAdditionalRect(std::string name, eng::Rect rect) {
@@ -311,7 +316,8 @@ eng::SkeletonData* OrviRes::getPreloadedSkeletonDataByName(std::string name) {
     return it == preloadPool.end() ? nullptr : it->data;
 }
 
-eng::SkeletonAnimation::Ptr OrviRes::createSkeletonByDataName(std::string name, float scale, std::string atlasName) {
+eng::SkeletonAnimation::Ptr OrviRes::createSkeletonByDataName(std::string name, float scale,
+                                                              std::string atlasName) {
     if (eng::SkeletonData* data = getPreloadedSkeletonDataByName(name)) {
         return eng::SkeletonAnimation::createWithData(data, false);
     }
@@ -391,13 +397,9 @@ bool OrviRes::unzipFile(std::string zipPath, bool deleteAfter, std::string passw
     return ArchiveExtractor::unzipFile(zipPath, deleteAfter, password, unzProgress);
 }
 
-std::string OrviRes::getUnzipProgress() {
-    return unzProgress.text();
-}
+std::string OrviRes::getUnzipProgress() { return unzProgress.text(); }
 
-bool OrviRes::getUnzIsDone() {
-    return unzDone;
-}
+bool OrviRes::getUnzIsDone() { return unzDone; }
 
 void OrviRes::resetForTests() {
     respath.clear();

@@ -66,15 +66,16 @@ public:
     static eng::Vec2 getButtonPosition(const eng::Node::Ptr& image, int type);
 
     // The button forms give no button when one of their images is missing.
-    static eng::MenuItemSprite::Ptr createButton(std::string name, std::string disabledName, Callback callback,
-                                                 int type, int raw, bool grayNormal);
+    static eng::MenuItemSprite::Ptr createButton(std::string name, std::string disabledName,
+                                                 Callback callback, int type, int raw, bool grayNormal);
     static eng::MenuItemSprite::Ptr createButton(std::string name, Callback callback, int type, int raw);
     static eng::MenuItemSprite::Ptr createButton(std::string name, int type, int raw);
     static eng::MenuItemSprite::Ptr createButton(std::string normalName, std::string pressedName,
-                                                 std::string disabledName, Callback callback, int type, int raw);
+                                                 std::string disabledName, Callback callback, int type,
+                                                 int raw);
     // False, the button left as it was, when an image is missing.
-    static bool initButton(const eng::MenuItemSprite::Ptr& button, std::string name, Callback callback, int type,
-                           int raw);
+    static bool initButton(const eng::MenuItemSprite::Ptr& button, std::string name, Callback callback,
+                           int type, int raw);
     static bool initButton(const eng::MenuItemSprite::Ptr& button, std::string name, std::string disabledName,
                            Callback callback, int type, int raw, bool grayNormal);
 
@@ -118,7 +119,8 @@ public:
     static eng::SkeletonData* preloadSkeletonData(std::string name, float scale);
     static eng::SkeletonData* getPreloadedSkeletonDataByName(std::string name);
     // atlasName "samadenganjson": the atlas is named as the skeleton.
-    static eng::SkeletonAnimation::Ptr createSkeletonByDataName(std::string name, float scale, std::string atlasName);
+    static eng::SkeletonAnimation::Ptr createSkeletonByDataName(std::string name, float scale,
+                                                                std::string atlasName);
     static void initSkeletonByDataName(const eng::SkeletonAnimation::Ptr& node, std::string name, float scale,
                                        std::string atlasName);
     static void unloadSkeletonData(eng::SkeletonData* data);
@@ -160,7 +162,8 @@ private:
         eng::Sprite::Ptr disabled;
     };
     // All three images, or nothing when one is missing.
-    static std::optional<ButtonImages> loadButtonImages(const std::string& normalName, const std::string& pressedName,
+    static std::optional<ButtonImages> loadButtonImages(const std::string& normalName,
+                                                        const std::string& pressedName,
                                                         const std::string& disabledName, int raw);
     // Grey, shrunk and placed by type: how a button shows it is held down.
     static void makePressedCopy(const eng::Sprite::Ptr& image, int type);

@@ -40,7 +40,8 @@ bool readCurrentEntry(unzFile zip, std::string& out) {
     out.clear();
     char buffer[4096];
     int n = 0;
-    while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
+    while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+        out.append(buffer, static_cast<std::size_t>(n));
     const int closed = unzCloseCurrentFile(zip);
     return n == 0 && closed == UNZ_OK;
 }
@@ -218,7 +219,9 @@ int OrviUserData::readInt(const std::string& plain) {
     return static_cast<int>(v);
 }
 
-float OrviUserData::readFloat(const std::string& plain) { return static_cast<float>(std::strtod(plain.c_str(), nullptr)); }
+float OrviUserData::readFloat(const std::string& plain) {
+    return static_cast<float>(std::strtod(plain.c_str(), nullptr));
+}
 
 bool OrviUserData::readBool(const std::string& plain) { return plain.compare(0, 4, "true") == 0; }
 
@@ -282,7 +285,8 @@ T OrviUserData::loadTyped(const std::string& key, T defaultValue, const std::str
         // Too long for the key (or holding a zero byte): it stays plain and
         // readable. Reported once, since some entries are read on every sound.
         if (uncopied().insert(key).second) {
-            ENG_LOGW(kTag, "WARNING : Data lama tidak bisa disalin (lebih panjang dari kunci), dibaca apa adanya");
+            ENG_LOGW(kTag,
+                     "WARNING : Data lama tidak bisa disalin (lebih panjang dari kunci), dibaca apa adanya");
         }
     }
     return old;

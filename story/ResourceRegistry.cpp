@@ -15,10 +15,10 @@ struct Sized {
     int width, height;
 };
 constexpr Sized kFrameSizes[] = {
-    {StoryPage::kPanelImage, 940, 130},      {StoryPage::kHomeImage, 84, 84},
-    {StoryPage::kPrevImage, 84, 84},         {StoryPage::kNextImage, 84, 84},
-    {StoryPage::kVoiceOnImage, 84, 84},      {StoryPage::kVoiceOffImage, 84, 84},
-    {StoryPage::kTextHiddenImage, 84, 84},   {StoryPage::kTextShownImage, 84, 84},
+    {StoryPage::kPanelImage, 940, 130},    {StoryPage::kHomeImage, 84, 84},
+    {StoryPage::kPrevImage, 84, 84},       {StoryPage::kNextImage, 84, 84},
+    {StoryPage::kVoiceOnImage, 84, 84},    {StoryPage::kVoiceOffImage, 84, 84},
+    {StoryPage::kTextHiddenImage, 84, 84}, {StoryPage::kTextShownImage, 84, 84},
 };
 constexpr int kPictureWidth = 96;
 constexpr int kPictureHeight = 72;

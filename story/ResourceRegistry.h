@@ -16,8 +16,8 @@ public:
         std::string path;  // under the resource root, with its extension
         int width = 0;     // images: the size a placeholder gets
         int height = 0;
-        int frames = 1;    // sheets: frames, row by row from the top-left
-        int columns = 0;   // sheets: frames in a row; 0: all in one row
+        int frames = 1;   // sheets: frames, row by row from the top-left
+        int columns = 0;  // sheets: frames in a row; 0: all in one row
     };
 
     ResourceRegistry() = delete;

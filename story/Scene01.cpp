@@ -135,7 +135,7 @@ constexpr StoryPageData kPage{
 struct Seed {
     int dandelion;  // 1..8
     int part;
-    double delay;   // negative: no delay step at all
+    double delay;  // negative: no delay step at all
     eng::Vec2 first;
     eng::Vec2 second;
     bool sound;
@@ -157,10 +157,10 @@ using Member = void (Scene01::*)();
 constexpr Member kDandelionSounds[] = {&Scene01::sDandelion1, &Scene01::sDandelion2, &Scene01::sDandelion3,
                                        &Scene01::sDandelion4, &Scene01::sDandelion5, &Scene01::sDandelion6,
                                        &Scene01::sDandelion7, &Scene01::sDandelion8};
-constexpr Member kDandelionFinishes[] = {
-    &Scene01::bDandelion1Finish, &Scene01::bDandelion2Finish, &Scene01::bDandelion3Finish,
-    &Scene01::bDandelion4Finish, &Scene01::bDandelion5Finish, &Scene01::bDandelion6Finish,
-    &Scene01::bDandelion7Finish, &Scene01::bDandelion8Finish};
+constexpr Member kDandelionFinishes[] = {&Scene01::bDandelion1Finish, &Scene01::bDandelion2Finish,
+                                         &Scene01::bDandelion3Finish, &Scene01::bDandelion4Finish,
+                                         &Scene01::bDandelion5Finish, &Scene01::bDandelion6Finish,
+                                         &Scene01::bDandelion7Finish, &Scene01::bDandelion8Finish};
 
 }  // namespace
 

@@ -48,7 +48,8 @@ constexpr const char* kSiul = "sfx/s4PenontonSiul";
 constexpr const char* kHisteris = "sfx/s4PenontonHisteris";
 constexpr const char* kGadis = "sfx/s4PenontonGadis";
 
-constexpr const char* kEffects[] = {kBuahSound, kKudaSound, kRoda, kSuratiSound, kRaja, kSiul, kHisteris, kGadis};
+constexpr const char* kEffects[] = {kBuahSound, kKudaSound, kRoda,     kSuratiSound,
+                                    kRaja,      kSiul,      kHisteris, kGadis};
 
 constexpr PageSheet kSheets[] = {
     {"gfx/Scene04/Penonton1Scene4.png", 2, {220, 280}},

@@ -54,9 +54,10 @@ constexpr const char* kIbuBeliNanas = "sfx/s5IbuBeliNanas";
 constexpr const char* kRambutanSound = "sfx/s6Rambutan";
 constexpr const char* kSalakSound = "sfx/s6Salak";
 
-constexpr const char* kEffects[] = {kSuratiSound, kKakakSuratiSound, kMonyetSound, kOrangDatangSound, kKelinciSound,
-                                    kSawiPutih,   kTerongSound,      kLabuSound,   kKulbisSound,      kIbuBeliSayur,
-                                    kIkanSound,   kIbuBeliNanas,     kRambutanSound, kSalakSound};
+constexpr const char* kEffects[] = {kSuratiSound,   kKakakSuratiSound, kMonyetSound, kOrangDatangSound,
+                                    kKelinciSound,  kSawiPutih,        kTerongSound, kLabuSound,
+                                    kKulbisSound,   kIbuBeliSayur,     kIkanSound,   kIbuBeliNanas,
+                                    kRambutanSound, kSalakSound};
 
 constexpr PageSheet kSheets[] = {
     {"gfx/Scene06/RambutanScene6.png", 2, {66, 44}},
@@ -281,8 +282,8 @@ void Scene06::playAnimIkan() {
     sIkan();
     objectStarted(kIkan);
     for (int k = 0; k < 6; ++k) {
-        std::vector<eng::ActionPtr> steps{delay(k * 0.1), rotateBy(0.2, 10), rotateBy(0.2, -10), rotateBy(0.2, 10),
-                                          rotateBy(0.2, -10)};
+        std::vector<eng::ActionPtr> steps{delay(k * 0.1), rotateBy(0.2, 10), rotateBy(0.2, -10),
+                                          rotateBy(0.2, 10), rotateBy(0.2, -10)};
         if (k == 5) steps.push_back(call([this] { bIkanFinish(); }));
         part(kFish1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
@@ -306,4 +307,6 @@ void Scene06::playAnimRambutan() {
     hopFruit(kRambutan, kRambutans, kRambutanSheet, &Scene06::sRambutan, &Scene06::bRambutanFinish);
 }
 
-void Scene06::playAnimSalak() { hopFruit(kSalak, kSalakFruit, kSalakSheet, &Scene06::sSalak, &Scene06::bSalakFinish); }
+void Scene06::playAnimSalak() {
+    hopFruit(kSalak, kSalakFruit, kSalakSheet, &Scene06::sSalak, &Scene06::bSalakFinish);
+}

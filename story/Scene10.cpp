@@ -124,6 +124,6 @@ void Scene10::playAnimRaden() {
         ->runAction(seq({callMember(&Scene10::sRaden), rotateBy(0.3, -20), delay(1.2), rotateBy(0.3, 20)}));
     part(kRadenHead)->runAction(seq({rotateBy(0.2, 5), rotateBy(0.3, -5)}));
     part(kRadenLeftHand)
-        ->runAction(seq({PageMoves::swing(0.3, 10, {2, 16}), delay(1.2), PageMoves::swing(0.3, -10, {-2, -16}),
-                         callMember(&Scene10::bRadenFinish)}));
+        ->runAction(seq({PageMoves::swing(0.3, 10, {2, 16}), delay(1.2),
+                         PageMoves::swing(0.3, -10, {-2, -16}), callMember(&Scene10::bRadenFinish)}));
 }

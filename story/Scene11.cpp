@@ -72,17 +72,18 @@ constexpr PagePicture kPictures[] = {
     sized(anchored("Scene11/SigungEkorScene11.png", {795, 583}, {1.0f, 0.1f}), {38, 48}),
 };
 
-constexpr int kAnchorOrder[] = {kRadenRightHand,    kRadenLeftHand,     kRadenRightShoulder, kRadenLeftShoulder,
-                                kAnimalTail,        kSuratiLeftShoulder, kSuratiRightHand,   kSuratiLeftHand};
+constexpr int kAnchorOrder[] = {kRadenRightHand, kRadenLeftHand,      kRadenRightShoulder, kRadenLeftShoulder,
+                                kAnimalTail,     kSuratiLeftShoulder, kSuratiRightHand,    kSuratiLeftHand};
 
 constexpr StoryPageData kPage{
     .number = 11,
     .track = "sfx/bs2,3,10,11,12",
     .lines = 4,
-    .texts = {"Putri Surati terus memohon. Karena tak ada yang mau mendengar, ia pun bersumpah:",
-              "\"Kakanda! Jika air sungai ini menjadi jernih dan berbau harum, berarti Adinda tidak bersalah.",
-              "Tetapi, jika tetap keruh dan berbau busuk, Adinda memang salah!\"",
-              "Bukannya percaya, Raden Banterang justru menikam istrinya dengan keris pusaka."},
+    .texts =
+        {"Putri Surati terus memohon. Karena tak ada yang mau mendengar, ia pun bersumpah:",
+         "\"Kakanda! Jika air sungai ini menjadi jernih dan berbau harum, berarti Adinda tidak bersalah.",
+         "Tetapi, jika tetap keruh dan berbau busuk, Adinda memang salah!\"",
+         "Bukannya percaya, Raden Banterang justru menikam istrinya dengan keris pusaka."},
     .clips = {"sfx/vid11a", "sfx/vid11b", "sfx/vid11c", "sfx/vid11d"},
     .delays = {6.6f, 6.7f, 5.7f, 6.2f},
     .sheets = kSheets,
@@ -122,41 +123,43 @@ void Scene11::playAnimRaden() {
     part(kRadenRightHand)
         ->runAction(seq({callMember(&Scene11::sRaden), rotateBy(0.4, 5), delay(1.0), rotateBy(0.4, -5)}));
     part(kRadenLeftShoulder)
-        ->runAction(seq({rotateBy(0.4, -20), rotateBy(0.3, 13), rotateBy(0.3, -13), delay(0.4), rotateBy(0.4, 20)}));
+        ->runAction(
+            seq({rotateBy(0.4, -20), rotateBy(0.3, 13), rotateBy(0.3, -13), delay(0.4), rotateBy(0.4, 20)}));
     part(kKerisCover)->runAction(seq({moveBy(0.4, {6, 30}), delay(1.2), moveBy(0.2, {-6, -30})}));
     part(kRadenLeftHand)
         ->runAction(seq({PageMoves::swing(0.4, 16, {30, 11}), PageMoves::swing(0.3, -10, {-20, -6}),
-                         PageMoves::swing(0.3, 10, {20, 6}), delay(0.4), PageMoves::swing(0.4, -16, {-30, -11}),
-                         callMember(&Scene11::bRadenFinish)}));
+                         PageMoves::swing(0.3, 10, {20, 6}), delay(0.4),
+                         PageMoves::swing(0.4, -16, {-30, -11}), callMember(&Scene11::bRadenFinish)}));
 }
 
 void Scene11::playAnimSurati() {
     objectStarted(kSurati);
     part(kSuratiRightHand)
         ->runAction(seq({callMember(&Scene11::sSurati), delay(1.2), rotateBy(0.3, -10), rotateBy(0.3, 10),
-                         rotateBy(0.3, -10), rotateBy(0.3, 10), rotateBy(0.3, -10), delay(0.8), rotateBy(0.3, 10),
-                         callMember(&Scene11::bSuratiFinish)}));
+                         rotateBy(0.3, -10), rotateBy(0.3, 10), rotateBy(0.3, -10), delay(0.8),
+                         rotateBy(0.3, 10), callMember(&Scene11::bSuratiFinish)}));
     part(kSuratiLeftHand)->runAction(PageMoves::rocking(5, 0.2, 3));
 }
 
 void Scene11::playAnimKepiting() {
     objectStarted(kKepiting);
     auto snap = frames({sheetFrame(kCrabSheet, 1), sheetFrame(kCrabSheet, 0)}, 0.2);
-    part(kCrab)->runAction(seq({callMember(&Scene11::sKepiting),
-                                spawn({repeat(snap, 4), repeat(seq({moveBy(0.2, {6, 0}), moveBy(0.2, {-6, 0})}), 4)}),
-                                callMember(&Scene11::bKepitingFinish)}));
+    part(kCrab)->runAction(
+        seq({callMember(&Scene11::sKepiting),
+             spawn({repeat(snap, 4), repeat(seq({moveBy(0.2, {6, 0}), moveBy(0.2, {-6, 0})}), 4)}),
+             callMember(&Scene11::bKepitingFinish)}));
 }
 
 void Scene11::playAnimDaun1() {
     objectStarted(kDaun1);
-    part(kLeaf1)->runAction(seq({callMember(&Scene11::sDaun1), moveBy(1.0, {100, -70}), moveBy(1.8, {-280, -80}),
-                                 delay(0.8), fadeOut(0.3), place(partData(kLeaf1).position), fadeIn(0.3),
-                                 callMember(&Scene11::bDaun1Finish)}));
+    part(kLeaf1)->runAction(seq(
+        {callMember(&Scene11::sDaun1), moveBy(1.0, {100, -70}), moveBy(1.8, {-280, -80}), delay(0.8),
+         fadeOut(0.3), place(partData(kLeaf1).position), fadeIn(0.3), callMember(&Scene11::bDaun1Finish)}));
 }
 
 void Scene11::playAnimDaun2() {
     objectStarted(kDaun2);
-    part(kLeaf2)->runAction(seq({callMember(&Scene11::sDaun2), moveBy(1.0, {80, -70}), moveBy(2.1, {-330, -90}),
-                                 delay(0.8), fadeOut(0.3), place(partData(kLeaf2).position), fadeIn(0.3),
-                                 callMember(&Scene11::bDaun2Finish)}));
+    part(kLeaf2)->runAction(seq(
+        {callMember(&Scene11::sDaun2), moveBy(1.0, {80, -70}), moveBy(2.1, {-330, -90}), delay(0.8),
+         fadeOut(0.3), place(partData(kLeaf2).position), fadeIn(0.3), callMember(&Scene11::bDaun2Finish)}));
 }

@@ -91,10 +91,12 @@ constexpr std::array<PagePicture, kParts> makePictures() {
                                       "Scene12/Bunga3Scene12.png", "Scene12/Bunga4Scene12.png",
                                       "Scene12/Bunga5Scene12.png", "Scene12/Bunga6Scene12.png"};
     for (int k = 0; k < Scene12::kFlowers; ++k) {
-        parts[static_cast<std::size_t>(Scene12::kFirstFlowerPart - 1 + k)] = {kBunga[k / 7], Scene12::kFlowerHome};
+        parts[static_cast<std::size_t>(Scene12::kFirstFlowerPart - 1 + k)] = {kBunga[k / 7],
+                                                                              Scene12::kFlowerHome};
     }
     for (int n = kSpore1; n < kSpore1 + 5; ++n) parts[static_cast<std::size_t>(n - 1)].opacity = 0;
-    for (int n = Scene12::kFirstFlowerPart; n <= kParts; ++n) parts[static_cast<std::size_t>(n - 1)].opacity = 0;
+    for (int n = Scene12::kFirstFlowerPart; n <= kParts; ++n)
+        parts[static_cast<std::size_t>(n - 1)].opacity = 0;
     return parts;
 }
 
@@ -132,12 +134,11 @@ KAL_PAGE_DEFINE(Scene12, SCENE12_OBJECTS, kPage)
 
 const std::array<eng::Vec2, Scene12::kFlowers>& Scene12::flowerTargets() {
     static constexpr std::array<eng::Vec2, kFlowers> kTargets{{
-        {357, 278}, {445, 277}, {414, 190}, {303, 234}, {258, 202}, {355, 157}, {243, 123},
-        {320, 273}, {415, 321}, {373, 181}, {272, 224}, {232, 161}, {309, 142}, {448, 250},
-        {368, 311}, {433, 298}, {392, 199}, {285, 249}, {273, 125}, {339, 132}, {230, 196},
-        {393, 313}, {431, 262}, {390, 169}, {292, 269}, {250, 175}, {329, 153}, {234, 137},
-        {348, 295}, {343, 270}, {354, 173}, {247, 216}, {304, 121}, {214, 174}, {259, 116},
-        {207, 148}, {428, 217}, {327, 296}, {457, 296}, {210, 121},
+        {357, 278}, {445, 277}, {414, 190}, {303, 234}, {258, 202}, {355, 157}, {243, 123}, {320, 273},
+        {415, 321}, {373, 181}, {272, 224}, {232, 161}, {309, 142}, {448, 250}, {368, 311}, {433, 298},
+        {392, 199}, {285, 249}, {273, 125}, {339, 132}, {230, 196}, {393, 313}, {431, 262}, {390, 169},
+        {292, 269}, {250, 175}, {329, 153}, {234, 137}, {348, 295}, {343, 270}, {354, 173}, {247, 216},
+        {304, 121}, {214, 174}, {259, 116}, {207, 148}, {428, 217}, {327, 296}, {457, 296}, {210, 121},
     }};
     return kTargets;
 }
@@ -148,8 +149,9 @@ void Scene12::sIkanNaik() { playSound(kKapal); }
 void Scene12::playAnimBebek() {
     objectStarted(kBebek);
     // The head nods twice and settles 0.2 s after the body's finish.
-    part(kDuckHead)->runAction(seq({callMember(&Scene12::sBebek), PageMoves::swing(0.6, -20, {-15, -15}),
-                                    rotateBy(0.4, 20), PageMoves::swing(0.6, -20, {15, 15}), rotateBy(0.4, 20)}));
+    part(kDuckHead)->runAction(
+        seq({callMember(&Scene12::sBebek), PageMoves::swing(0.6, -20, {-15, -15}), rotateBy(0.4, 20),
+             PageMoves::swing(0.6, -20, {15, 15}), rotateBy(0.4, 20)}));
     part(kDuckBody)->runAction(seq({moveBy(0.6, {-15, -15}), delay(0.3), moveBy(0.6, {15, 15}), delay(0.3),
                                     callMember(&Scene12::bBebekFinish)}));
 }
@@ -170,8 +172,9 @@ void Scene12::playAnimJamur() {
 
 void Scene12::playAnimRaden() {
     objectStarted(kRaden);
-    part(kRadenArm)->runAction(seq({callMember(&Scene12::sRaden), PageMoves::swing(0.4, -10, {-4, 10}), delay(0.4),
-                                    sobs(), PageMoves::swing(0.4, 10, {4, -10}), callMember(&Scene12::bRadenFinish)}));
+    part(kRadenArm)->runAction(
+        seq({callMember(&Scene12::sRaden), PageMoves::swing(0.4, -10, {-4, 10}), delay(0.4), sobs(),
+             PageMoves::swing(0.4, 10, {4, -10}), callMember(&Scene12::bRadenFinish)}));
     part(kRadenShoulder)->runAction(seq({rotateBy(0.4, 15), delay(0.4), sobs(), rotateBy(0.4, -15)}));
     part(kRadenHead)->runAction(seq({delay(0.5), rotateBy(0.3, -10), sobs(), rotateBy(0.3, 10)}));
     part(kRadenBody)->runAction(seq({delay(0.8), sobs()}));
@@ -189,7 +192,8 @@ void Scene12::playAnimSiput() {
     // One animation serves every step of both halves.
     auto crawl = frames({sheetFrame(kSnailSheet, 1), sheetFrame(kSnailSheet, 0)}, 0.3);
     auto steps = [&](float dx) {
-        return repeat(spawn({callMember(&Scene12::sSiput), crawl, seq({moveBy(0.3, {dx, 0}), delay(0.3)})}), 5);
+        return repeat(spawn({callMember(&Scene12::sSiput), crawl, seq({moveBy(0.3, {dx, 0}), delay(0.3)})}),
+                      5);
     };
     part(kSnail)->runAction(seq({steps(-25), delay(0.6), flipX(true), steps(25), delay(0.6), flipX(false),
                                  callMember(&Scene12::bSiputFinish)}));
@@ -197,21 +201,23 @@ void Scene12::playAnimSiput() {
 
 void Scene12::playAnimSurati() {
     objectStarted(kSurati);
-    part(kSuratiPart)->runAction(seq({callMember(&Scene12::sSurati),
-                                      repeat(seq({moveBy(0.8, {4, 4}), moveBy(0.8, {-4, -4})}), 3),
-                                      callMember(&Scene12::bSuratiFinish)}));
+    part(kSuratiPart)
+        ->runAction(
+            seq({callMember(&Scene12::sSurati), repeat(seq({moveBy(0.8, {4, 4}), moveBy(0.8, {-4, -4})}), 3),
+                 callMember(&Scene12::bSuratiFinish)}));
     // Each flower has its own actions; the sprites are the page's, made once.
     for (int k = 0; k < kFlowers; ++k) {
         part(kFirstFlowerPart + k)
-            ->runAction(seq({spawn({jumpTo(1.0, flowerTargets()[static_cast<std::size_t>(k)], 40, 1), fadeIn(0.3)}),
-                             repeat(seq({moveBy(0.5, {3, 3}), moveBy(0.5, {-3, -3})}), 3), fadeOut(0.4),
-                             place(kFlowerHome)}));
+            ->runAction(
+                seq({spawn({jumpTo(1.0, flowerTargets()[static_cast<std::size_t>(k)], 40, 1), fadeIn(0.3)}),
+                     repeat(seq({moveBy(0.5, {3, 3}), moveBy(0.5, {-3, -3})}), 3), fadeOut(0.4),
+                     place(kFlowerHome)}));
     }
 }
 
 void Scene12::playAnimIkan() {
     objectStarted(kIkan);
-    part(kFish)->runAction(seq({callMember(&Scene12::sIkanNaik),
-                                spawn({PageMoves::hop(1.2, 70), rotateBy(1.2, -360)}), callMember(&Scene12::sIkan),
-                                callMember(&Scene12::bIkanFinish)}));
+    part(kFish)->runAction(
+        seq({callMember(&Scene12::sIkanNaik), spawn({PageMoves::hop(1.2, 70), rotateBy(1.2, -360)}),
+             callMember(&Scene12::sIkan), callMember(&Scene12::bIkanFinish)}));
 }

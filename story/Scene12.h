@@ -5,13 +5,13 @@
 #include "story/StoryPage.h"
 
 // The page's objects in touch order: name, sound, touch rectangle (x, y, w, h).
-#define SCENE12_OBJECTS(X)                          \
-    X(Bebek, kBebekSound, 521, 440, 100, 100)       \
-    X(Jamur, kJamurSound, 912, 70, 100, 100)        \
-    X(Raden, kRajaNangis, 628, 164, 200, 150)       \
-    X(Keris, kKerisSound, 613, 60, 100, 100)        \
-    X(Siput, kSiputSound, 774, 330, 100, 100)       \
-    X(Surati, kSuratiBunga, 241, 84, 200, 200)      \
+#define SCENE12_OBJECTS(X)                     \
+    X(Bebek, kBebekSound, 521, 440, 100, 100)  \
+    X(Jamur, kJamurSound, 912, 70, 100, 100)   \
+    X(Raden, kRajaNangis, 628, 164, 200, 150)  \
+    X(Keris, kKerisSound, 613, 60, 100, 100)   \
+    X(Siput, kSiputSound, 774, 330, 100, 100)  \
+    X(Surati, kSuratiBunga, 241, 84, 200, 200) \
     X(Ikan, kIkanSound, 3, 176, 150, 150)
 
 // Page twelve, the last: the river after Surati's death, Raden Banterang

@@ -48,10 +48,10 @@ std::string StoryPage::screenName() const {
 }
 
 const std::array<eng::Vec2, 7>& StoryPage::narrationPlaces(bool shown) {
-    static const std::array<eng::Vec2, 7> kShown{{
-        {558, 704}, {558, 747}, {558, 721}, {558, 695}, {558, 669}, {870, 590}, {970, 590}}};
-    static const std::array<eng::Vec2, 7> kHidden{{
-        {558, 833}, {558, 876}, {558, 850}, {558, 824}, {558, 798}, {870, 710}, {970, 710}}};
+    static const std::array<eng::Vec2, 7> kShown{
+        {{558, 704}, {558, 747}, {558, 721}, {558, 695}, {558, 669}, {870, 590}, {970, 590}}};
+    static const std::array<eng::Vec2, 7> kHidden{
+        {{558, 833}, {558, 876}, {558, 850}, {558, 824}, {558, 798}, {870, 710}, {970, 710}}};
     return shown ? kShown : kHidden;
 }
 
@@ -264,7 +264,8 @@ void StoryPage::readLine(int line) {
 }
 
 void StoryPage::setLineColours(int red) {
-    for (int k = 0; k < 4; ++k) narrationLines[static_cast<std::size_t>(k)]->setColor(k == red ? kRed : kBlack);
+    for (int k = 0; k < 4; ++k)
+        narrationLines[static_cast<std::size_t>(k)]->setColor(k == red ? kRed : kBlack);
 }
 
 void StoryPage::cekOtomatis() {
@@ -308,8 +309,9 @@ void StoryPage::pressLeave(eng::Node* sender, int target) {
 }
 
 void StoryPage::slideNarration(bool shown) {
-    std::array<eng::Node::Ptr, 7> nodes{narrationPanel, narrationLines[0], narrationLines[1], narrationLines[2],
-                                        narrationLines[3], voiceToggle,      narrationToggle};
+    std::array<eng::Node::Ptr, 7> nodes{narrationPanel,    narrationLines[0], narrationLines[1],
+                                        narrationLines[2], narrationLines[3], voiceToggle,
+                                        narrationToggle};
     for (const auto& n : nodes) n->stopAllActions();
     if (shown == CustomVar::showNaration) return;
     const auto& places = narrationPlaces(shown);
@@ -323,7 +325,10 @@ void StoryPage::afterClosing() {
     bool backward = false;
     switch (closeTarget) {
         case kHome: link = PageLink::kMenu; break;
-        case kPrev: link = data_.prev.page; backward = true; break;
+        case kPrev:
+            link = data_.prev.page;
+            backward = true;
+            break;
         case kNext: link = data_.next.page; break;
         default: link = kNowhere; break;  // stays, without music and timeline
     }

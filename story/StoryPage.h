@@ -62,8 +62,8 @@ public:
     static constexpr const char* kVoiceOffImage = "ButtonVoice2.png";
     static constexpr const char* kTextHiddenImage = "ButtonNaration1.png";
     static constexpr const char* kTextShownImage = "ButtonNaration2.png";
-    static constexpr std::array<const char*, 8> kFrameImages{kPanelImage,   kHomeImage,       kPrevImage,
-                                                             kNextImage,    kVoiceOnImage,    kVoiceOffImage,
+    static constexpr std::array<const char*, 8> kFrameImages{kPanelImage,      kHomeImage,     kPrevImage,
+                                                             kNextImage,       kVoiceOnImage,  kVoiceOffImage,
                                                              kTextHiddenImage, kTextShownImage};
     static constexpr const char* kFont = "fonts/Arial.ttf";
 

@@ -38,8 +38,8 @@ struct PagePicture {
     // The position is the centre's: the anchor is moved to without moving the
     // picture (setAnchor), after every part is placed.
     bool keepsPicture = false;
-    int frame = 0;   // the sheet frame the part is made from
-    int loop = -1;   // the page loop it repeats from creation on, -1: none
+    int frame = 0;                // the sheet frame the part is made from
+    int loop = -1;                // the page loop it repeats from creation on, -1: none
     unsigned char opacity = 255;  // set once every part is added
     // The placeholder image's size where the page relies on it; zero: the
     // generator's default.
@@ -69,9 +69,9 @@ struct PageLink {
 };
 
 struct StoryPageData {
-    int number = 0;            // 1..12; the screen name is "SceneRead" and two digits
-    const char* track = "";    // background music, looped
-    int lines = 4;             // three or four narration lines
+    int number = 0;          // 1..12; the screen name is "SceneRead" and two digits
+    const char* track = "";  // background music, looped
+    int lines = 4;           // three or four narration lines
     std::array<const char*, 4> texts{};
     std::array<const char*, 4> clips{};
     std::array<float, 4> delays{};  // t1..t4 of the timeline; t4 unused on three-line pages
@@ -84,7 +84,7 @@ struct StoryPageData {
     std::span<const char* const> otherSounds;
     PageLink prev;
     PageLink next;
-    int firstObject = 0;       // first of the automatic cycle
+    int firstObject = 0;  // first of the automatic cycle
     // The automatic cycle's order, from its first object, wrapping round;
     // empty: touch order from firstObject, the last object followed by 0.
     std::span<const int> cycle{};

@@ -6,9 +6,9 @@
 #include "engine/automation/TracingSoundPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/core/WebView.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/WebView.h"
 #include "engine/host/HostBridge.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/system/FileUtils.h"
@@ -22,7 +22,8 @@ std::string sceneDetail(const SceneChange& c) {
         d += " transition=none";
     } else {
         d += std::string(" transition=") + toString(c.kind);
-        if (c.kind == TransitionKind::PageTurn) d += c.backward ? " direction=backward" : " direction=forward";
+        if (c.kind == TransitionKind::PageTurn)
+            d += c.backward ? " direction=backward" : " direction=forward";
         if (c.kind == TransitionKind::TileFade) d += std::string(" corner=") + toString(c.corner);
         d += " duration=" + EventTrace::number(c.duration);
     }
@@ -31,7 +32,8 @@ std::string sceneDetail(const SceneChange& c) {
 }
 
 std::string hostArg(const HostCallNotice& n, const HostValue& v) {
-    if (const auto* b = std::get_if<HostBoolean>(&v)) return *b == 1 ? "true" : *b == 0 ? "false" : std::to_string(*b);
+    if (const auto* b = std::get_if<HostBoolean>(&v))
+        return *b == 1 ? "true" : *b == 0 ? "false" : std::to_string(*b);
     if (const auto* i = std::get_if<std::int32_t>(&v)) return std::to_string(*i);
     if (const auto* f = std::get_if<float>(&v)) return EventTrace::number(*f);
     if (const auto* r = std::get_if<HostRef>(&v)) return EventTrace::quote(HostBridge::toText(n.env, *r));
@@ -88,14 +90,16 @@ void EventTrace::attach() {
         write("log", std::string(Log::priorityLetter(p)) + " " + quote(tag) + " " + quote(message));
     });
     Director& director = Director::getInstance();
-    sceneObserver_ = director.addSceneObserver([this](const SceneChange& c) { write("scene", sceneDetail(c)); });
-    director.getEventDispatcher().setTouchObserver([this](const char* phase, const Touch& t, const Node* taker) {
+    sceneObserver_ =
+        director.addSceneObserver([this](const SceneChange& c) { write("scene", sceneDetail(c)); });
+    director.getEventDispatcher().setTouchObserver([this](const char* phase, const Touch& t,
+                                                          const Node* taker) {
         write("touch", std::string(phase) + " id=" + std::to_string(t.id) + " x=" + number(t.location.x) +
                            " y=" + number(t.location.y) + " taker=" + (taker ? taker->typeName() : "none"));
     });
     HostRuntime::instance().setCallObserver([this](const HostCallNotice& n) {
-        std::string d = std::string(n.found ? "call " : "missing ") + quote(n.classPath) + " " + quote(n.method) +
-                        " " + quote(n.signature);
+        std::string d = std::string(n.found ? "call " : "missing ") + quote(n.classPath) + " " +
+                        quote(n.method) + " " + quote(n.signature);
         std::string firstText;
         if (n.args) {
             for (const HostValue& v : *n.args) {
@@ -105,10 +109,12 @@ void EventTrace::attach() {
         }
         write("host", d);
         // Analytics screens arrive as this one host call; their name is its text.
-        if (n.found && std::string(n.method) == "logScreen") write("screen", firstText.empty() ? quote("") : firstText);
+        if (n.found && std::string(n.method) == "logScreen")
+            write("screen", firstText.empty() ? quote("") : firstText);
     });
     WebView::setObserver([this](const char* what, const std::string& url, const char* answer) {
-        write("webview", std::string(what) + " " + quote(url) + (answer ? std::string(" answer=") + answer : ""));
+        write("webview",
+              std::string(what) + " " + quote(url) + (answer ? std::string(" answer=") + answer : ""));
     });
     SoundPlayer::shared();  // the default backend exists before it is wrapped
     auto wrapped = std::make_unique<TracingSoundPlayer>(SoundPlayer::install(nullptr), *this);

@@ -109,10 +109,13 @@ void node(Writer& w, const Node& n) {
         text(w, "transition", toString(t->kind()));
         w.Key("progress");
         number(w, t->progress());
-        for (const auto& [key, side] : {std::pair{"in", t->inScene().get()}, std::pair{"out", t->outScene().get()}}) {
+        for (const auto& [key, side] :
+             {std::pair{"in", t->inScene().get()}, std::pair{"out", t->outScene().get()}}) {
             w.Key(key);
-            if (side) node(w, *side);
-            else w.Null();
+            if (side)
+                node(w, *side);
+            else
+                w.Null();
         }
     }
     w.Key("children");
@@ -135,8 +138,10 @@ std::string SceneDump::toJson(const Node* root, double time) {
     const int n = std::snprintf(t, sizeof t, "%.3f", time);
     w.RawValue(t, static_cast<std::size_t>(n), rapidjson::kNumberType);
     w.Key("scene");
-    if (root) node(w, *root);
-    else w.Null();
+    if (root)
+        node(w, *root);
+    else
+        w.Null();
     w.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize()) + "\n";
 }

@@ -57,8 +57,10 @@ void ScriptPlayer::start(const ScriptedInput& input) {
             later_.push_back({wait, [this, id, end, cancel = input.cancel] {
                                   note(touchDetail(cancel ? "cancelled" : "ended", id, end));
                                   EventDispatcher& events = Director::getInstance().getEventDispatcher();
-                                  if (cancel) events.touchCancelled(id, end);
-                                  else events.touchEnded(id, end);
+                                  if (cancel)
+                                      events.touchCancelled(id, end);
+                                  else
+                                      events.touchEnded(id, end);
                               }});
             break;
         }
@@ -67,7 +69,8 @@ void ScriptPlayer::start(const ScriptedInput& input) {
             events.keyPressed(KeyListener::kBackKey);
             later_.push_back({0, [this] {
                                   note("key back released");
-                                  Director::getInstance().getEventDispatcher().keyReleased(KeyListener::kBackKey);
+                                  Director::getInstance().getEventDispatcher().keyReleased(
+                                      KeyListener::kBackKey);
                               }});
             break;
         case ScriptedInput::Kind::Background:
@@ -80,7 +83,8 @@ void ScriptPlayer::start(const ScriptedInput& input) {
             break;
         case ScriptedInput::Kind::WebViewLink:
             note("webview link " + EventTrace::quote(input.url));
-            if (WebView::followLink(input.url) == 0) ENG_LOGW("ScriptPlayer", "webview link: no web view is running");
+            if (WebView::followLink(input.url) == 0)
+                ENG_LOGW("ScriptPlayer", "webview link: no web view is running");
             break;
     }
 }

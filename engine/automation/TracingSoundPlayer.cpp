@@ -17,7 +17,8 @@ TracingSoundPlayer::TracingSoundPlayer(std::unique_ptr<SoundPlayer> inner, Event
     : inner_(std::move(inner)), trace_(trace) {}
 
 void TracingSoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
-    trace_.write("music", "play " + EventTrace::quote(EventTrace::resourceName(path)) + " loop=" + boolText(loop));
+    trace_.write("music",
+                 "play " + EventTrace::quote(EventTrace::resourceName(path)) + " loop=" + boolText(loop));
     inner_->playBackgroundMusic(path, loop);
 }
 
@@ -36,8 +37,8 @@ void TracingSoundPlayer::resumeBackgroundMusic() {
     inner_->resumeBackgroundMusic();
 }
 
-SoundPlayer::EffectId TracingSoundPlayer::playEffect(const std::string& path, bool loop, float pitch, float pan,
-                                                     float gain) {
+SoundPlayer::EffectId TracingSoundPlayer::playEffect(const std::string& path, bool loop, float pitch,
+                                                     float pan, float gain) {
     const EffectId id = inner_->playEffect(path, loop, pitch, pan, gain);
     trace_.write("effect", "play " + EventTrace::quote(EventTrace::resourceName(path)) + " id=" + idText(id) +
                                " loop=" + boolText(loop));

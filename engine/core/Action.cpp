@@ -10,9 +10,7 @@ void Action::start(Node* target) {
     stopped_ = false;
 }
 
-void Action::stop() {
-    stopped_ = true;
-}
+void Action::stop() { stopped_ = true; }
 
 void IntervalAction::start(Node* target) {
     Action::start(target);

@@ -12,7 +12,8 @@ void ActionManager::add(const ActionPtr& action, const std::shared_ptr<Node>& ta
     // One action object keeps one target's progress; a second run would step it twice a frame.
     for (const auto& e : entries_) {
         if (e.action == action && !e.removed && !e.target.expired()) {
-            ENG_LOGE("ActionManager", "runAction refused: the action already runs on %s; give each node its own",
+            ENG_LOGE("ActionManager",
+                     "runAction refused: the action already runs on %s; give each node its own",
                      e.key == target.get() ? "this node" : "another node");
             return;
         }

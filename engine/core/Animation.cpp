@@ -9,8 +9,6 @@ namespace eng {
 Animation::Animation(std::vector<SpriteFrame> frames, double delayPerFrame)
     : frames_(std::move(frames)), delay_(std::max(delayPerFrame, 0.0)) {}
 
-IntervalActionPtr Animation::action() const {
-    return Animate::create(frames_, delay_);
-}
+IntervalActionPtr Animation::action() const { return Animate::create(frames_, delay_); }
 
 }  // namespace eng

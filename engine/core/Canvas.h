@@ -37,8 +37,8 @@ public:
     // The rectangle `quad` of the space that `transform` maps to design
     // points. Without a texture the quad is filled with the colour. Colour is
     // straight (not premultiplied); nothing is drawn at alpha 0.
-    virtual void drawQuad(const Transform& transform, Rect quad, Texture* texture, TexCoords uv, Color4B color,
-                          BlendMode blend = BlendMode::Normal) = 0;
+    virtual void drawQuad(const Transform& transform, Rect quad, Texture* texture, TexCoords uv,
+                          Color4B color, BlendMode blend = BlendMode::Normal) = 0;
     // Triangles (three indices each) with the depth test among themselves
     // only: the depth is cleared first, so the mesh neither hides behind nor
     // hides what was drawn before it, and what comes after draws over it.

@@ -9,7 +9,9 @@ public:
     static Clock& shared();
 
     double now() const { return now_; }
-    void advance(double dt) { if (dt > 0) now_ += dt; }
+    void advance(double dt) {
+        if (dt > 0) now_ += dt;
+    }
     void reset() { now_ = 0.0; }
 
 private:

@@ -67,9 +67,7 @@ void Director::replaceScene(const Scene::Ptr& scene) {
     pending_ = scene;
 }
 
-bool Director::isInTransition() const {
-    return dynamic_cast<Transition*>(running_.get()) != nullptr;
-}
+bool Director::isInTransition() const { return dynamic_cast<Transition*>(running_.get()) != nullptr; }
 
 std::vector<Scene::Ptr> Director::activeScenes() const {
     std::vector<Scene::Ptr> out;
@@ -162,17 +160,11 @@ void Director::setAnimationInterval(double seconds) {
     if (seconds > 0) interval_ = seconds;
 }
 
-void Director::stopAnimation() {
-    animating_ = false;
-}
+void Director::stopAnimation() { animating_ = false; }
 
-void Director::startAnimation() {
-    animating_ = true;
-}
+void Director::startAnimation() { animating_ = true; }
 
-void Director::end() {
-    ending_ = true;
-}
+void Director::end() { ending_ = true; }
 
 int Director::addSceneObserver(SceneObserver observer) {
     const int id = nextObserverId_++;

@@ -13,14 +13,16 @@ namespace {
 void visitInDrawOrder(const Node* node, std::unordered_map<const Node*, int>& order, int& counter) {
     const auto kids = node->sortedChildren();
     std::size_t i = 0;
-    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i) visitInDrawOrder(kids[i].get(), order, counter);
+    for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+        visitInDrawOrder(kids[i].get(), order, counter);
     order[node] = counter++;
     for (; i < kids.size(); ++i) visitInDrawOrder(kids[i].get(), order, counter);
 }
 
 }  // namespace
 
-void EventDispatcher::addTouchListener(const TouchListener::Ptr& listener, const std::shared_ptr<Node>& node) {
+void EventDispatcher::addTouchListener(const TouchListener::Ptr& listener,
+                                       const std::shared_ptr<Node>& node) {
     if (!listener || !node) return;
     touchListeners_.push_back({listener, node, node.get(), false});
 }
@@ -53,7 +55,8 @@ bool EventDispatcher::blocked() const {
 std::vector<EventDispatcher::TouchEntry> EventDispatcher::orderedTouchListeners() const {
     std::unordered_map<const Node*, int> order;
     int counter = 0;
-    for (const auto& scene : Director::getInstance().activeScenes()) visitInDrawOrder(scene.get(), order, counter);
+    for (const auto& scene : Director::getInstance().activeScenes())
+        visitInDrawOrder(scene.get(), order, counter);
     std::vector<std::pair<int, TouchEntry>> ranked;
     for (const auto& e : touchListeners_) {
         auto node = e.node.lock();
@@ -62,7 +65,8 @@ std::vector<EventDispatcher::TouchEntry> EventDispatcher::orderedTouchListeners(
         if (it == order.end()) continue;
         ranked.emplace_back(it->second, e);
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<TouchEntry> out;
     out.reserve(ranked.size());
     for (auto& r : ranked) out.push_back(std::move(r.second));
@@ -110,13 +114,9 @@ void EventDispatcher::touchMoved(int id, Vec2 point) {
     }
 }
 
-void EventDispatcher::touchEnded(int id, Vec2 point) {
-    finishTouch(id, point, false);
-}
+void EventDispatcher::touchEnded(int id, Vec2 point) { finishTouch(id, point, false); }
 
-void EventDispatcher::touchCancelled(int id, Vec2 point) {
-    finishTouch(id, point, true);
-}
+void EventDispatcher::touchCancelled(int id, Vec2 point) { finishTouch(id, point, true); }
 
 void EventDispatcher::cancelAllTouches() {
     std::vector<std::pair<int, Vec2>> down;
@@ -148,7 +148,8 @@ void EventDispatcher::keyPressed(int keyCode) {
     const auto entries = keyListeners_;
     for (const auto& e : entries) {
         auto n = e.node.lock();
-        if (n && n->isRunning() && e.listener->enabled && e.listener->onKeyPressed) e.listener->onKeyPressed(keyCode);
+        if (n && n->isRunning() && e.listener->enabled && e.listener->onKeyPressed)
+            e.listener->onKeyPressed(keyCode);
     }
 }
 
@@ -157,7 +158,8 @@ void EventDispatcher::keyReleased(int keyCode) {
     const auto entries = keyListeners_;
     for (const auto& e : entries) {
         auto n = e.node.lock();
-        if (n && n->isRunning() && e.listener->enabled && e.listener->onKeyReleased) e.listener->onKeyReleased(keyCode);
+        if (n && n->isRunning() && e.listener->enabled && e.listener->onKeyReleased)
+            e.listener->onKeyReleased(keyCode);
     }
 }
 

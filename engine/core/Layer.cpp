@@ -15,9 +15,7 @@ bool Layer::init() {
     return true;
 }
 
-std::string Layer::typeName() const {
-    return Node::typeName();
-}
+std::string Layer::typeName() const { return Node::typeName(); }
 
 LayerColor::LayerColor() {
     // Its colour fills the layer; it does not tint what the layer holds.

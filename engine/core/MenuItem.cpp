@@ -2,9 +2,7 @@
 
 namespace eng {
 
-MenuItem::MenuItem() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
 
 MenuItem::Ptr MenuItem::create(Callback callback) {
     auto item = Node::create<MenuItem>();
@@ -22,9 +20,7 @@ void MenuItem::activate() {
     }
 }
 
-Rect MenuItem::rect() const {
-    return getBoundingBox();
-}
+Rect MenuItem::rect() const { return getBoundingBox(); }
 
 MenuItemSprite::Ptr MenuItemSprite::create(const Node::Ptr& normal, const Node::Ptr& pressed,
                                            const Node::Ptr& disabled, Callback callback) {
@@ -80,8 +76,10 @@ void MenuItemSprite::setEnabled(bool enabled) {
 void MenuItemSprite::updateImagesVisibility() {
     // Exactly one image shows: disabled, pressed, or normal as fallback.
     Node* shown = normal_.get();
-    if (!enabled_ && disabled_) shown = disabled_.get();
-    else if (enabled_ && selected_ && pressed_) shown = pressed_.get();
+    if (!enabled_ && disabled_)
+        shown = disabled_.get();
+    else if (enabled_ && selected_ && pressed_)
+        shown = pressed_.get();
     if (normal_) normal_->setVisible(normal_.get() == shown);
     if (pressed_) pressed_->setVisible(pressed_.get() == shown);
     if (disabled_) disabled_->setVisible(disabled_.get() == shown);
@@ -120,7 +118,8 @@ void MenuItemToggle::setEnabled(bool enabled) {
 
 void MenuItemToggle::setSelectedIndex(unsigned int index) {
     if (items_.empty() || index >= items_.size()) return;
-    if (auto current = getSelectedItem(); current && current->getParent() == this) removeChild(current, false);
+    if (auto current = getSelectedItem(); current && current->getParent() == this)
+        removeChild(current, false);
     index_ = index;
     auto item = items_[index_];
     addChild(item);

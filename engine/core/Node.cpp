@@ -61,9 +61,7 @@ Color4B Node::getDisplayedColor4() const {
 
 void Node::draw(Canvas&, const Transform&) const {}
 
-void Node::setLocalZOrder(int z) {
-    z_ = z;
-}
+void Node::setLocalZOrder(int z) { z_ = z; }
 
 std::vector<Node::Ptr> Node::sortedChildren() const {
     std::vector<Ptr> sorted = children_;
@@ -82,9 +80,7 @@ void Node::addChild(const Ptr& child, int z) {
     if (child) insertChild(child, z, child->tag_);
 }
 
-void Node::addChild(const Ptr& child, int z, int tag) {
-    insertChild(child, z, tag);
-}
+void Node::addChild(const Ptr& child, int z, int tag) { insertChild(child, z, tag); }
 
 void Node::insertChild(const Ptr& child, int z, int tag) {
     if (!child || child.get() == this) return;
@@ -157,13 +153,9 @@ Transform Node::nodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 world) const {
-    return nodeToWorldTransform().inverse().apply(world);
-}
+Vec2 Node::convertToNodeSpace(Vec2 world) const { return nodeToWorldTransform().inverse().apply(world); }
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const {
-    return nodeToWorldTransform().apply(local);
-}
+Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
 
 Rect Node::getBoundingBox() const {
     if (contentSize_.width == 0 || contentSize_.height == 0 || scaleX_ == 0 || scaleY_ == 0) {
@@ -172,7 +164,8 @@ Rect Node::getBoundingBox() const {
     }
     const Transform t = nodeToParentTransform();
     const Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-                             t.apply({0, contentSize_.height}), t.apply({contentSize_.width, contentSize_.height})};
+                             t.apply({0, contentSize_.height}),
+                             t.apply({contentSize_.width, contentSize_.height})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const auto& c : corners) {
         minX = std::min(minX, c.x);
@@ -214,17 +207,11 @@ ActionPtr Node::runAction(const ActionPtr& action) {
     return action;
 }
 
-void Node::stopAllActions() {
-    Director::getInstance().getActionManager().removeAllFromTarget(this);
-}
+void Node::stopAllActions() { Director::getInstance().getActionManager().removeAllFromTarget(this); }
 
-void Node::stopAction(const ActionPtr& action) {
-    Director::getInstance().getActionManager().remove(action);
-}
+void Node::stopAction(const ActionPtr& action) { Director::getInstance().getActionManager().remove(action); }
 
-void Node::stopActionByTag(int tag) {
-    Director::getInstance().getActionManager().removeByTag(tag, this);
-}
+void Node::stopActionByTag(int tag) { Director::getInstance().getActionManager().removeByTag(tag, this); }
 
 int Node::getNumberOfRunningActions() const {
     return Director::getInstance().getActionManager().countForTarget(this);
@@ -243,9 +230,7 @@ void Node::unschedule(const std::string& key) {
     Director::getInstance().getScheduler().unschedule(this, key);
 }
 
-void Node::unscheduleAllCallbacks() {
-    Director::getInstance().getScheduler().unscheduleAll(this);
-}
+void Node::unscheduleAllCallbacks() { Director::getInstance().getScheduler().unscheduleAll(this); }
 
 bool Node::isScheduled(const std::string& key) const {
     return Director::getInstance().getScheduler().isScheduled(this, key);

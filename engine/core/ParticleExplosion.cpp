@@ -14,7 +14,8 @@ ParticleSettings explosionSettings(int totalParticles) {
 
 }  // namespace
 
-ParticleExplosion::ParticleExplosion(int totalParticles) : ParticleSystem(explosionSettings(totalParticles)) {}
+ParticleExplosion::ParticleExplosion(int totalParticles)
+    : ParticleSystem(explosionSettings(totalParticles)) {}
 
 ParticleExplosion::Ptr ParticleExplosion::create(int totalParticles) {
     return Node::create<ParticleExplosion>(totalParticles);

@@ -13,7 +13,7 @@ struct ParticleColor {
 // Angles are degrees counter-clockwise from the right (90 is up); spins are
 // degrees clockwise, as node rotations are.
 struct ParticleSettings {
-    static constexpr float kForever = -1;     // duration: emit until the node goes
+    static constexpr float kForever = -1;      // duration: emit until the node goes
     static constexpr float kSameAsStart = -1;  // endSize: keep the start size
 
     int totalParticles = 0;  // at most this many alive at once

@@ -43,17 +43,13 @@ ParticleSystem::Ptr ParticleSystem::create(const ParticleSettings& settings) {
     return Node::create<ParticleSystem>(settings);
 }
 
-void ParticleSystem::seedEmitters(std::uint32_t seed) {
-    seedSource().seed(seed);
-}
+void ParticleSystem::seedEmitters(std::uint32_t seed) { seedSource().seed(seed); }
 
 bool ParticleSystem::isActive() const {
     return started_ && (settings_.duration < 0 || elapsed_ < settings_.duration - Action::kTimeEpsilon);
 }
 
-bool ParticleSystem::isFinished() const {
-    return started_ && !isActive() && particles_.empty();
-}
+bool ParticleSystem::isFinished() const { return started_ && !isActive() && particles_.empty(); }
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
@@ -66,9 +62,7 @@ void ParticleSystem::onEnter() {
     runAction(stepper_);
 }
 
-float ParticleSystem::spread() {
-    return std::uniform_real_distribution<float>(-1.0f, 1.0f)(random_);
-}
+float ParticleSystem::spread() { return std::uniform_real_distribution<float>(-1.0f, 1.0f)(random_); }
 
 void ParticleSystem::update(double dt) {
     if (removed_) return;
@@ -168,8 +162,8 @@ void ParticleSystem::draw(Canvas& canvas, const Transform& world) const {
         return static_cast<std::uint8_t>(clampUnit(f) * static_cast<float>(node) + 0.5f);
     };
     for (const Particle& p : particles_) {
-        const Color4B color{channel(p.color.r, tint.r), channel(p.color.g, tint.g), channel(p.color.b, tint.b),
-                            channel(p.color.a, tint.a)};
+        const Color4B color{channel(p.color.r, tint.r), channel(p.color.g, tint.g),
+                            channel(p.color.b, tint.b), channel(p.color.a, tint.a)};
         const float rad = -p.spin * kPi / 180.0f;  // clockwise positive
         const float cs = std::cos(rad), sn = std::sin(rad);
         const Transform local{cs, sn, -sn, cs, p.position.x, p.position.y};

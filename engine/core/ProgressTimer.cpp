@@ -6,9 +6,7 @@ namespace eng {
 
 namespace {
 
-Vec2 clampUnit(Vec2 v) {
-    return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)};
-}
+Vec2 clampUnit(Vec2 v) { return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)}; }
 
 }  // namespace
 
@@ -28,17 +26,11 @@ void ProgressTimer::setSprite(const Sprite::Ptr& sprite) {
     setContentSize(sprite ? sprite->getContentSize() : Size{});
 }
 
-void ProgressTimer::setMidpoint(Vec2 midpoint) {
-    midpoint_ = clampUnit(midpoint);
-}
+void ProgressTimer::setMidpoint(Vec2 midpoint) { midpoint_ = clampUnit(midpoint); }
 
-void ProgressTimer::setBarChangeRate(Vec2 rate) {
-    rate_ = clampUnit(rate);
-}
+void ProgressTimer::setBarChangeRate(Vec2 rate) { rate_ = clampUnit(rate); }
 
-void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = std::clamp(percentage, 0.0f, 100.0f);
-}
+void ProgressTimer::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
 
 Rect ProgressTimer::barRect() const {
     const float shown = percentage_ / 100.0f;
@@ -61,8 +53,8 @@ void ProgressTimer::draw(Canvas& canvas, const Transform& world) const {
     auto along = [](float from, float to, float f) { return from + (to - from) * f; };
     const float left = shown.x / size.width, right = (shown.x + shown.w) / size.width;
     const float bottom = shown.y / size.height, top = (shown.y + shown.h) / size.height;
-    const TexCoords part{along(full.u0, full.u1, left), along(full.v0, full.v1, bottom), along(full.u0, full.u1, right),
-                         along(full.v0, full.v1, top)};
+    const TexCoords part{along(full.u0, full.u1, left), along(full.v0, full.v1, bottom),
+                         along(full.u0, full.u1, right), along(full.v0, full.v1, top)};
     canvas.drawQuad(world, shown, sprite_->getTexture().get(), part, getDisplayedColor4());
 }
 

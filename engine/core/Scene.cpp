@@ -14,8 +14,6 @@ bool Scene::init() {
     return true;
 }
 
-Scene::Ptr Scene::create() {
-    return Node::create<Scene>();
-}
+Scene::Ptr Scene::create() { return Node::create<Scene>(); }
 
 }  // namespace eng

@@ -77,9 +77,7 @@ void Scheduler::update(double dt) {
     if (!updating_) compact();
 }
 
-void Scheduler::clear() {
-    timers_.clear();
-}
+void Scheduler::clear() { timers_.clear(); }
 
 void Scheduler::compact() {
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const Timer& t) { return t.removed; }),

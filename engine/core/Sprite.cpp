@@ -4,9 +4,7 @@
 
 namespace eng {
 
-Sprite::Sprite() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 
 Sprite::Ptr Sprite::createWithTexture(const TexturePtr& texture) {
     auto s = Node::create<Sprite>();
@@ -27,9 +25,7 @@ Sprite::Ptr Sprite::createWithSpriteFrame(const SpriteFrame& frame) {
     return s;
 }
 
-Sprite::Ptr Sprite::createEmpty() {
-    return Node::create<Sprite>();
-}
+Sprite::Ptr Sprite::createEmpty() { return Node::create<Sprite>(); }
 
 void Sprite::setTexture(const TexturePtr& texture) {
     texture_ = texture;

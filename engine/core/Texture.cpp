@@ -13,9 +13,7 @@ Texture::Decoder& decoder() {
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba, std::string key)
     : width_(width), height_(height), pixels_(std::move(rgba)), key_(std::move(key)) {}
 
-void Texture::setDecoder(Decoder d) {
-    decoder() = std::move(d);
-}
+void Texture::setDecoder(Decoder d) { decoder() = std::move(d); }
 
 const std::vector<std::uint8_t>& Texture::pixels() const {
     std::lock_guard lock(mutex_);

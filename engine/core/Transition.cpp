@@ -29,9 +29,7 @@ Transition::Ptr Transition::tileFade(double duration, const Scene::Ptr& in, Tran
     return t;
 }
 
-std::string Transition::typeName() const {
-    return std::string("Transition") + toString(kind_);
-}
+std::string Transition::typeName() const { return std::string("Transition") + toString(kind_); }
 
 float Transition::progress() const {
     if (duration_ <= 0) return 1.0f;

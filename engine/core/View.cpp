@@ -4,9 +4,7 @@
 
 namespace eng {
 
-void View::setFrameSize(Size pixels) {
-    frame_ = pixels;
-}
+void View::setFrameSize(Size pixels) { frame_ = pixels; }
 
 void View::setDesignResolutionSize(Size design, ResolutionPolicy policy) {
     if (design.width <= 0 || design.height <= 0) return;
@@ -14,17 +12,11 @@ void View::setDesignResolutionSize(Size design, ResolutionPolicy policy) {
     policy_ = policy;
 }
 
-Size View::getWinSize() const {
-    return policy_ == ResolutionPolicy::None ? frame_ : design_;
-}
+Size View::getWinSize() const { return policy_ == ResolutionPolicy::None ? frame_ : design_; }
 
-Size View::getVisibleSize() const {
-    return getWinSize();
-}
+Size View::getVisibleSize() const { return getWinSize(); }
 
-Vec2 View::getVisibleOrigin() const {
-    return {0, 0};
-}
+Vec2 View::getVisibleOrigin() const { return {0, 0}; }
 
 float View::getScale() const {
     if (policy_ == ResolutionPolicy::None) return 1.0f;

@@ -4,8 +4,8 @@
 namespace eng {
 
 enum class ResolutionPolicy {
-    None,      // no design resolution: design size = frame size
-    ShowAll,   // the design area scaled uniformly to fit whole inside, centred, with bars
+    None,     // no design resolution: design size = frame size
+    ShowAll,  // the design area scaled uniformly to fit whole inside, centred, with bars
 };
 
 // Window (frame) pixels versus the design space the program lays out in.

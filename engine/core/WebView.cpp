@@ -24,13 +24,9 @@ void findViews(const Node& node, std::vector<WebView::Ptr>& out) {
 
 }  // namespace
 
-WebView::Ptr WebView::create() {
-    return Node::create<WebView>();
-}
+WebView::Ptr WebView::create() { return Node::create<WebView>(); }
 
-WebView::Ptr WebView::self() {
-    return std::static_pointer_cast<WebView>(shared_from_this());
-}
+WebView::Ptr WebView::self() { return std::static_pointer_cast<WebView>(shared_from_this()); }
 
 const char* WebView::toString(State state) {
     switch (state) {
@@ -42,9 +38,7 @@ const char* WebView::toString(State state) {
     return "idle";
 }
 
-void WebView::setObserver(Observer o) {
-    observer() = std::move(o);
-}
+void WebView::setObserver(Observer o) { observer() = std::move(o); }
 
 void WebView::loadURL(const std::string& url) {
     url_ = url;
@@ -62,13 +56,16 @@ void WebView::setScalesPageToFit(bool fit) {
     WebViewBackend::shared().setScalesPageToFit(self(), fit);
 }
 
-void WebView::report(const std::weak_ptr<WebView>& view, Event event, const std::string& url, bool nextFrame) {
+void WebView::report(const std::weak_ptr<WebView>& view, Event event, const std::string& url,
+                     bool nextFrame) {
     auto task = [view, event, url] {
         if (auto v = view.lock()) v->deliver(event, url);
     };
     TaskQueue& tasks = Director::getInstance().getTaskQueue();
-    if (nextFrame) tasks.postNextFrame(std::move(task));
-    else tasks.post(std::move(task));
+    if (nextFrame)
+        tasks.postNextFrame(std::move(task));
+    else
+        tasks.post(std::move(task));
 }
 
 int WebView::followLink(const std::string& url) {

@@ -32,16 +32,21 @@ std::shared_ptr<HostMethodRegistry> DesktopHost::create() {
     host->add(lib + "FirebaseWrapper", "logScreen", "(Ljava/lang/String;)V",
               [](HostEnv& env, const std::vector<HostValue>& args) -> HostValue {
                   const HostRef* name = args.empty() ? nullptr : std::get_if<HostRef>(&args[0]);
-                  ENG_LOGI(DesktopHost::kTag, "screen: %s", HostBridge::toText(&env, name ? *name : HostRef::Null).c_str());
+                  ENG_LOGI(DesktopHost::kTag, "screen: %s",
+                           HostBridge::toText(&env, name ? *name : HostRef::Null).c_str());
                   return {};
               });
 
     host->add(lib + "AdMobBannerWrapper", "showBanner", "()V", says("banner: nothing shown on desktop"));
     host->add(lib + "AdMobBannerWrapper", "hideBanner", "()V", says("banner hidden"));
-    host->add(lib + "AdMobInterstitialAdsWrapper", "isInterstitialReady", "()Z", notReady("interstitial: none ready on desktop"));
-    host->add(lib + "AdMobInterstitialAdsWrapper", "showInterstitialAds", "(Z)V", says("interstitial: nothing shown on desktop"));
-    host->add(lib + "KidozInterstitialAdsWrapper", "showInterstitialAds", "(Z)V", says("interstitial: nothing shown on desktop"));
-    host->add(lib + "ChartboostWrapper", "showCrossInterstitial", "()V", says("cross-promotion: nothing shown on desktop"));
+    host->add(lib + "AdMobInterstitialAdsWrapper", "isInterstitialReady", "()Z",
+              notReady("interstitial: none ready on desktop"));
+    host->add(lib + "AdMobInterstitialAdsWrapper", "showInterstitialAds", "(Z)V",
+              says("interstitial: nothing shown on desktop"));
+    host->add(lib + "KidozInterstitialAdsWrapper", "showInterstitialAds", "(Z)V",
+              says("interstitial: nothing shown on desktop"));
+    host->add(lib + "ChartboostWrapper", "showCrossInterstitial", "()V",
+              says("cross-promotion: nothing shown on desktop"));
 
     host->add(kWrapper, "showRate", "()V", says("rating page: not on desktop"));
     host->add(kWrapper, "showMore", "()V", says("more apps: not on desktop"));

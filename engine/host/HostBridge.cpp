@@ -57,7 +57,8 @@ void HostBridge::releaseLocals(HostMethodInfo& info) {
 }
 
 void HostBridge::reportError(const char* classPath, const char* methodName, const char* signature) {
-    HostRuntime::instance().notifyCall({orEmpty(classPath), orEmpty(methodName), orEmpty(signature), false, nullptr, nullptr});
+    HostRuntime::instance().notifyCall(
+        {orEmpty(classPath), orEmpty(methodName), orEmpty(signature), false, nullptr, nullptr});
     ENG_LOGE(kTag, "Failed to find static java method. Class name: %s, method name: %s, signature: %s ",
              orEmpty(classPath), orEmpty(methodName), orEmpty(signature));
 }

@@ -28,7 +28,8 @@ HostRef HostEnv::findClass(const std::string& classPath) {
     return store(ClassObject{classPath});
 }
 
-HostMethodId HostEnv::getStaticMethodId(HostRef classRef, const std::string& name, const std::string& signature) {
+HostMethodId HostEnv::getStaticMethodId(HostRef classRef, const std::string& name,
+                                        const std::string& signature) {
     auto it = objects_.find(static_cast<std::uint32_t>(classRef));
     const ClassObject* cls = it == objects_.end() ? nullptr : std::get_if<ClassObject>(&it->second);
     auto host = runtime_.host();
@@ -48,11 +49,13 @@ void HostEnv::deleteLocalRef(HostRef ref) { objects_.erase(static_cast<std::uint
 
 HostValue HostEnv::call(HostRef classRef, const HostMethodId& method, const std::vector<HostValue>& args) {
     if (!method || !method->body || objects_.count(static_cast<std::uint32_t>(classRef)) == 0) return {};
-    runtime_.notifyCall({method->classPath.c_str(), method->name.c_str(), method->signature.c_str(), true, this, &args});
+    runtime_.notifyCall(
+        {method->classPath.c_str(), method->name.c_str(), method->signature.c_str(), true, this, &args});
     return method->body(*this, args);
 }
 
-void HostEnv::callStaticVoidMethod(HostRef classRef, const HostMethodId& method, const std::vector<HostValue>& args) {
+void HostEnv::callStaticVoidMethod(HostRef classRef, const HostMethodId& method,
+                                   const std::vector<HostValue>& args) {
     call(classRef, method, args);
 }
 
@@ -66,7 +69,8 @@ std::int32_t HostEnv::callStaticIntMethod(HostRef classRef, const HostMethodId& 
     return resultAs<std::int32_t>(call(classRef, method, args), 0);
 }
 
-float HostEnv::callStaticFloatMethod(HostRef classRef, const HostMethodId& method, const std::vector<HostValue>& args) {
+float HostEnv::callStaticFloatMethod(HostRef classRef, const HostMethodId& method,
+                                     const std::vector<HostValue>& args) {
     return resultAs<float>(call(classRef, method, args), 0.0f);
 }
 

@@ -34,11 +34,16 @@ public:
     void deleteLocalRef(HostRef ref);
     std::size_t localRefCount() const { return objects_.size(); }
 
-    void callStaticVoidMethod(HostRef classRef, const HostMethodId& method, const std::vector<HostValue>& args);
-    HostBoolean callStaticBooleanMethod(HostRef classRef, const HostMethodId& method, const std::vector<HostValue>& args);
-    std::int32_t callStaticIntMethod(HostRef classRef, const HostMethodId& method, const std::vector<HostValue>& args);
-    float callStaticFloatMethod(HostRef classRef, const HostMethodId& method, const std::vector<HostValue>& args);
-    HostRef callStaticObjectMethod(HostRef classRef, const HostMethodId& method, const std::vector<HostValue>& args);
+    void callStaticVoidMethod(HostRef classRef, const HostMethodId& method,
+                              const std::vector<HostValue>& args);
+    HostBoolean callStaticBooleanMethod(HostRef classRef, const HostMethodId& method,
+                                        const std::vector<HostValue>& args);
+    std::int32_t callStaticIntMethod(HostRef classRef, const HostMethodId& method,
+                                     const std::vector<HostValue>& args);
+    float callStaticFloatMethod(HostRef classRef, const HostMethodId& method,
+                                const std::vector<HostValue>& args);
+    HostRef callStaticObjectMethod(HostRef classRef, const HostMethodId& method,
+                                   const std::vector<HostValue>& args);
 
     // Host method bodies raise an exception with this; it stays pending until cleared.
     void throwNew(std::string message);
@@ -47,7 +52,9 @@ public:
     void exceptionClear() { pending_.reset(); }
 
 private:
-    struct ClassObject { std::string path; };
+    struct ClassObject {
+        std::string path;
+    };
     using Object = std::variant<ClassObject, std::u16string>;
 
     HostRef store(Object object);

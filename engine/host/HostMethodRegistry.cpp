@@ -7,8 +7,8 @@ void HostMethodRegistry::addClass(const std::string& classPath) {
     classes_.insert(classPath);
 }
 
-void HostMethodRegistry::add(const std::string& classPath, const std::string& name, const std::string& signature,
-                             HostMethodBody body) {
+void HostMethodRegistry::add(const std::string& classPath, const std::string& name,
+                             const std::string& signature, HostMethodBody body) {
     auto method = std::make_shared<const HostMethod>(HostMethod{classPath, name, signature, std::move(body)});
     std::lock_guard<std::mutex> lock(mutex_);
     classes_.insert(classPath);

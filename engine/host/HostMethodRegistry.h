@@ -21,7 +21,8 @@ public:
 
     bool hasClass(const std::string& classPath) const;
     // Null when the class has no method of that name and signature.
-    HostMethodId find(const std::string& classPath, const std::string& name, const std::string& signature) const;
+    HostMethodId find(const std::string& classPath, const std::string& name,
+                      const std::string& signature) const;
 
 private:
     using Key = std::tuple<std::string, std::string, std::string>;

@@ -37,17 +37,18 @@ std::shared_ptr<RecordingHost> RecordingHost::install() {
 
 void RecordingHost::add(const std::string& classPath, const std::string& name, const std::string& signature,
                         HostMethodBody answer) {
-    registry_->add(classPath, name, signature,
-                   [log = log_, classPath, name, signature, answer](HostEnv& env, const std::vector<HostValue>& args) {
-                       RecordedHostCall call{classPath, name, signature, {}, std::this_thread::get_id(),
-                                             Clock::shared().now()};
-                       for (const HostValue& arg : args) call.args.push_back(describe(env, arg));
-                       {
-                           std::lock_guard<std::mutex> lock(log->mutex);
-                           log->calls.push_back(std::move(call));
-                       }
-                       return answer ? answer(env, args) : HostValue{};
-                   });
+    registry_->add(
+        classPath, name, signature,
+        [log = log_, classPath, name, signature, answer](HostEnv& env, const std::vector<HostValue>& args) {
+            RecordedHostCall call{
+                classPath, name, signature, {}, std::this_thread::get_id(), Clock::shared().now()};
+            for (const HostValue& arg : args) call.args.push_back(describe(env, arg));
+            {
+                std::lock_guard<std::mutex> lock(log->mutex);
+                log->calls.push_back(std::move(call));
+            }
+            return answer ? answer(env, args) : HostValue{};
+        });
 }
 
 HostMethodBody RecordingHost::returnsBoolean(HostBoolean value) {

@@ -37,11 +37,17 @@ std::optional<std::u16string> TextCodec::utf8ToUtf16(std::string_view text) {
         if (lead < 0x80) {
             c = lead;
         } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1; c = lead & 0x1F; minimum = 0x80;
+            extra = 1;
+            c = lead & 0x1F;
+            minimum = 0x80;
         } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2; c = lead & 0x0F; minimum = 0x800;
+            extra = 2;
+            c = lead & 0x0F;
+            minimum = 0x800;
         } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3; c = lead & 0x07; minimum = 0x10000;
+            extra = 3;
+            c = lead & 0x07;
+            minimum = 0x10000;
         } else {
             return std::nullopt;
         }
@@ -69,7 +75,8 @@ std::string TextCodec::utf16ToUtf8(std::u16string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {

@@ -21,8 +21,9 @@ namespace eng {
 
 void AppRunner::announce(const RunOptions& options) {
     if (!options.headless && !GLView::displayMissing()) return;
-    std::fprintf(stderr, "%s: drawing offscreen, nothing is shown. Ctrl+C stops it; --screenshot SECONDS:PATH "
-                         "saves a frame; under Xvfb (xvfb-run -a ...) it runs as in a window.\n",
+    std::fprintf(stderr,
+                 "%s: drawing offscreen, nothing is shown. Ctrl+C stops it; --screenshot SECONDS:PATH "
+                 "saves a frame; under Xvfb (xvfb-run -a ...) it runs as in a window.\n",
                  options.headless ? "headless (--headless)" : "headless (no display)");
 }
 
@@ -92,7 +93,8 @@ int AppRunner::run(Application& app, const RunOptions& options) {
             for (; written && nextShot < shots.size() && now + 1e-9 >= shots[nextShot].first; ++nextShot) {
                 // A failure has logged its one line.
                 written = Screenshot::capturePNG(shots[nextShot].second);
-                if (written) ENG_LOGI("AppRunner", "screenshot %s at %.3f s", shots[nextShot].second.c_str(), now);
+                if (written)
+                    ENG_LOGI("AppRunner", "screenshot %s at %.3f s", shots[nextShot].second.c_str(), now);
             }
             if (written && hook) written = hook->afterDraw();
             if (!written) {
@@ -107,7 +109,8 @@ int AppRunner::run(Application& app, const RunOptions& options) {
             }
             if (!view->isHeadless() || options.plain()) {
                 // Pacing only; the engine's time is the fixed step, never the wall clock.
-                deadline += std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(interval));
+                deadline +=
+                    std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(interval));
                 const auto wall = WallClock::now();
                 if (deadline < wall) deadline = wall;
                 std::this_thread::sleep_until(deadline);

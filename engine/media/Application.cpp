@@ -19,9 +19,7 @@ Application::~Application() {
     if (g_application == this) g_application = nullptr;
 }
 
-Application* Application::getInstance() {
-    return g_application;
-}
+Application* Application::getInstance() { return g_application; }
 
 void Application::setAnimationInterval(double interval) {
     Director::getInstance().setAnimationInterval(interval);
@@ -32,12 +30,8 @@ void Application::applicationScreenSizeChanged(int width, int height) {
     (void)height;
 }
 
-std::string Application::getVersion() const {
-    return AppVersion::text();
-}
+std::string Application::getVersion() const { return AppVersion::text(); }
 
-bool Application::openURL(const std::string& url) {
-    return UrlOpener::shared().open(url);
-}
+bool Application::openURL(const std::string& url) { return UrlOpener::shared().open(url); }
 
 }  // namespace eng

@@ -21,8 +21,8 @@ bool drawsInk(TTF_Font* font) {
     bool ink = false;
     SDL_LockSurface(glyphs);
     for (int y = 0; y < glyphs->h && !ink; ++y) {
-        const auto* row = static_cast<const Uint32*>(static_cast<const void*>(
-            static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch));
+        const auto* row = static_cast<const Uint32*>(
+            static_cast<const void*>(static_cast<const Uint8*>(glyphs->pixels) + y * glyphs->pitch));
         for (int x = 0; x < glyphs->w && !ink; ++x) ink = (row[x] & glyphs->format->Amask) != 0;
     }
     SDL_UnlockSurface(glyphs);
@@ -37,9 +37,7 @@ FontCache& FontCache::getInstance() {
     return cache;
 }
 
-FontCache::~FontCache() {
-    clear();
-}
+FontCache::~FontCache() { clear(); }
 
 _TTF_Font* FontCache::get(const std::string& path, int pixelSize) {
     if (path.empty() || pixelSize <= 0) return nullptr;
@@ -59,7 +57,8 @@ _TTF_Font* FontCache::get(const std::string& path, int pixelSize) {
         why = "its letters draw nothing (cut off?)";
     }
     // A failure is remembered too, and reported once for all sizes.
-    if (!font && reported_.insert(path).second) ENG_LOGE("FontCache", "font %s: %s", full.c_str(), why.c_str());
+    if (!font && reported_.insert(path).second)
+        ENG_LOGE("FontCache", "font %s: %s", full.c_str(), why.c_str());
     fonts_[key] = font;
     return font;
 }

@@ -23,13 +23,9 @@ int fingerTouchId(SDL_FingerID finger) {
 }
 }  // namespace
 
-void GLView::setGLContextAttrs(GLContextAttrs attrs) {
-    g_attrs = attrs;
-}
+void GLView::setGLContextAttrs(GLContextAttrs attrs) { g_attrs = attrs; }
 
-GLContextAttrs GLView::getGLContextAttrs() {
-    return g_attrs;
-}
+GLContextAttrs GLView::getGLContextAttrs() { return g_attrs; }
 
 bool GLView::displayMissing() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -39,9 +35,7 @@ bool GLView::displayMissing() {
     return !(x11 && *x11) && !(wayland && *wayland);
 }
 
-GLView* GLView::current() {
-    return g_current;
-}
+GLView* GLView::current() { return g_current; }
 
 std::unique_ptr<GLView> GLView::open(const Config& config) {
     if (g_current) {
@@ -112,13 +106,9 @@ GLView::~GLView() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void GLView::setTitle(const std::string& title) {
-    SDL_SetWindowTitle(window_, title.c_str());
-}
+void GLView::setTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
-std::string GLView::getTitle() const {
-    return SDL_GetWindowTitle(window_);
-}
+std::string GLView::getTitle() const { return SDL_GetWindowTitle(window_); }
 
 Size GLView::getFrameSize() const {
     int w = 0, h = 0;
@@ -131,9 +121,7 @@ void GLView::setFrameSize(int width, int height) {
     syncFrameSize();
 }
 
-void GLView::syncFrameSize() {
-    Director::getInstance().getView().setFrameSize(getFrameSize());
-}
+void GLView::syncFrameSize() { Director::getInstance().getView().setFrameSize(getFrameSize()); }
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     Director::getInstance().getView().setDesignResolutionSize({width, height}, policy);
@@ -225,9 +213,12 @@ void GLView::handleEvent(const SDL_Event& event) {
             const Size px = getFrameSize();
             const Vec2 p = view.windowToDesign({event.tfinger.x * px.width, event.tfinger.y * px.height});
             const int id = fingerTouchId(event.tfinger.fingerId);
-            if (event.type == SDL_FINGERDOWN) events.touchBegan(id, p);
-            else if (event.type == SDL_FINGERMOTION) events.touchMoved(id, p);
-            else events.touchEnded(id, p);
+            if (event.type == SDL_FINGERDOWN)
+                events.touchBegan(id, p);
+            else if (event.type == SDL_FINGERMOTION)
+                events.touchMoved(id, p);
+            else
+                events.touchEnded(id, p);
             break;
         }
         case SDL_KEYDOWN:
@@ -235,8 +226,10 @@ void GLView::handleEvent(const SDL_Event& event) {
             const SDL_Keycode key = event.key.keysym.sym;
             if (key != SDLK_ESCAPE && key != SDLK_AC_BACK) break;
             if (event.key.repeat) break;
-            if (event.type == SDL_KEYDOWN) events.keyPressed(KeyListener::kBackKey);
-            else events.keyReleased(KeyListener::kBackKey);
+            if (event.type == SDL_KEYDOWN)
+                events.keyPressed(KeyListener::kBackKey);
+            else
+                events.keyReleased(KeyListener::kBackKey);
             break;
         }
         default: break;

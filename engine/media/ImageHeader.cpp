@@ -41,7 +41,7 @@ std::optional<ImageHeader::Dimensions> readJpeg(std::ifstream& in) {
         if (byte < 0) return std::nullopt;
         const auto marker = static_cast<std::uint8_t>(byte);
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // no length
-        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;          // end, or scan data before any frame
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end, or scan data before any frame
         std::array<std::uint8_t, 7> seg{};
         if (!in.read(reinterpret_cast<char*>(seg.data()), 2)) return std::nullopt;
         const std::uint32_t length = bigEndian(seg.data(), 2);

@@ -42,9 +42,7 @@ bool firstMention(const std::string& fontName) {
 
 }  // namespace
 
-Label::Label() {
-    setAnchorPoint({0.5f, 0.5f});
-}
+Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
 Label::Ptr Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 Size dimensions, TextHAlignment h, TextVAlignment v) {
@@ -84,13 +82,9 @@ Label::Ptr Label::createWithSystemFont(const std::string& text, const std::strin
     return label;
 }
 
-void Label::setSystemFontFallback(const std::string& fontFile) {
-    g_fallbackFont = fontFile;
-}
+void Label::setSystemFontFallback(const std::string& fontFile) { g_fallbackFont = fontFile; }
 
-std::string Label::getSystemFontFallback() {
-    return g_fallbackFont;
-}
+std::string Label::getSystemFontFallback() { return g_fallbackFont; }
 
 void Label::setString(const std::string& text) {
     if (text == text_) return;
@@ -141,7 +135,8 @@ std::vector<std::string> Label::layoutLines(void* fontPtr, float wrapWidth) cons
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text_.find('\n', start);
-        const std::string paragraph = text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string paragraph =
+            text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (wrapWidth <= 0) {
             out.push_back(paragraph);
         } else {
@@ -161,7 +156,8 @@ std::vector<std::string> Label::layoutLines(void* fontPtr, float wrapWidth) cons
                     while (textWidth(font, word) > wrapWidth) {
                         std::size_t cut = 0;
                         while (cut < word.size()) {
-                            const std::size_t next = cut + sequenceLength(static_cast<unsigned char>(word[cut]));
+                            const std::size_t next =
+                                cut + sequenceLength(static_cast<unsigned char>(word[cut]));
                             if (textWidth(font, word.substr(0, next)) > wrapWidth) break;
                             cut = next;
                         }
@@ -192,8 +188,7 @@ void Label::render() {
     float textW = 0;
     FontCache& fonts = FontCache::getInstance();
     // A damaged font file (logged once by the cache) gives way to the fallback font.
-    const std::string& file =
-        fonts.isDamaged(config_.fontFilePath) ? g_fallbackFont : config_.fontFilePath;
+    const std::string& file = fonts.isDamaged(config_.fontFilePath) ? g_fallbackFont : config_.fontFilePath;
     while (true) {
         font = fonts.get(file, static_cast<int>(std::lround(size)));
         if (!font) break;

@@ -6,9 +6,7 @@
 
 namespace eng {
 
-RenderTarget::~RenderTarget() {
-    release();
-}
+RenderTarget::~RenderTarget() { release(); }
 
 void RenderTarget::release() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);

@@ -177,22 +177,20 @@ bool Renderer::init() {
     ++g_generation;
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    atlas_ = std::make_unique<TextureAtlas>(largest > 0 ? std::min<int>(largest, kAtlasPageSize) : kAtlasPageSize);
+    atlas_ =
+        std::make_unique<TextureAtlas>(largest > 0 ? std::min<int>(largest, kAtlasPageSize) : kAtlasPageSize);
     still_ = std::make_unique<StillPicture>();
     transitions_ = std::make_unique<TransitionPainter>(*this);
     return true;
 }
 
-std::size_t Renderer::atlasPages() const {
-    return atlas_ ? atlas_->pageCount() : 0;
-}
+std::size_t Renderer::atlasPages() const { return atlas_ ? atlas_->pageCount() : 0; }
 
-unsigned Renderer::textureName(Texture& texture) {
-    return upload(texture, true).name;
-}
+unsigned Renderer::textureName(Texture& texture) { return upload(texture, true).name; }
 
 const GpuTexture& Renderer::upload(Texture& texture, bool packable) {
-    if (auto* gpu = static_cast<GpuTexture*>(texture.gpuHandle.get()); gpu && gpu->generation == g_generation) {
+    if (auto* gpu = static_cast<GpuTexture*>(texture.gpuHandle.get());
+        gpu && gpu->generation == g_generation) {
         return *gpu;
     }
     auto* gpu = new GpuTexture{0, g_generation, {}};
@@ -289,7 +287,8 @@ void Renderer::drawFrame() {
     // drawing, so the frame that first shows them only draws. A transition's
     // frames draw two scenes and have no time to spare: they wait.
     if (director.isInTransition()) return;
-    for (const TexturePtr& texture : ImagePrefetcher::shared().takeDecoded(kUploadsPerFrame)) textureName(*texture);
+    for (const TexturePtr& texture : ImagePrefetcher::shared().takeDecoded(kUploadsPerFrame))
+        textureName(*texture);
 }
 
 void Renderer::drawTree(Node& root) {
@@ -344,7 +343,8 @@ void Renderer::drawQuad(const Transform& transform, Rect quad, Texture* texture,
     drawTextured(transform, quad, gpu->name, uv, color, blend, opaque);
 }
 
-bool Renderer::drawStill(const Transform& world, Rect quad, const Texture& texture, unsigned name, TexCoords uv) {
+bool Renderer::drawStill(const Transform& world, Rect quad, const Texture& texture, unsigned name,
+                         TexCoords uv) {
     // Only pictures that cover much of the window are worth a window-sized copy.
     const Size win = Director::getInstance().getWinSize();
     const float area = std::abs(world.a * world.d - world.b * world.c) * quad.w * quad.h;
@@ -356,7 +356,8 @@ bool Renderer::drawStill(const Transform& world, Rect quad, const Texture& textu
     const int vw = static_cast<int>(view.w + 0.5f), vh = static_cast<int>(view.h + 0.5f);
     const int fw = static_cast<int>(frame.width), fh = static_cast<int>(frame.height);
     const Vec2 p[4] = {world.apply({quad.x, quad.y}), world.apply({quad.x + quad.w, quad.y}),
-                       world.apply({quad.x + quad.w, quad.y + quad.h}), world.apply({quad.x, quad.y + quad.h})};
+                       world.apply({quad.x + quad.w, quad.y + quad.h}),
+                       world.apply({quad.x, quad.y + quad.h})};
     StillPicture::Key key;
     key.image = texture.gpuHandle;
     key.texture = name;
@@ -439,7 +440,8 @@ void Renderer::drawTextured(const Transform& world, Rect quad, unsigned texture,
     if (color.a == 0 || quad.empty()) return;
     const auto [u0, v0, u1, v1] = uv;
     const Vec2 p[4] = {world.apply({quad.x, quad.y}), world.apply({quad.x + quad.w, quad.y}),
-                       world.apply({quad.x + quad.w, quad.y + quad.h}), world.apply({quad.x, quad.y + quad.h})};
+                       world.apply({quad.x + quad.w, quad.y + quad.h}),
+                       world.apply({quad.x, quad.y + quad.h})};
     const Vertex v[4] = {{p[0].x, p[0].y, 0, u0, v0, color.r, color.g, color.b, color.a},
                          {p[1].x, p[1].y, 0, u1, v0, color.r, color.g, color.b, color.a},
                          {p[2].x, p[2].y, 0, u1, v1, color.r, color.g, color.b, color.a},
@@ -470,7 +472,8 @@ void Renderer::queue(unsigned texture, const Vertex* vertices, std::size_t verte
     }
     const auto base = static_cast<std::uint16_t>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    for (std::size_t i = 0; i < indexCount; ++i) indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
+    for (std::size_t i = 0; i < indexCount; ++i)
+        indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
     runs_.back().count += indexCount;
 }
 
@@ -502,22 +505,25 @@ void Renderer::flush() {
     // in texture and blending.
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
                  indices_.data(), GL_STREAM_DRAW);
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, u)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<void*>(offsetof(Vertex, r)));
     const Run* last = nullptr;
     for (const Run& run : runs_) {
         if (run.count == 0) continue;
-        if (!last || last->blend != run.blend || last->opaque != run.opaque) applyBlend(run.blend, run.opaque);
+        if (!last || last->blend != run.blend || last->opaque != run.opaque)
+            applyBlend(run.blend, run.opaque);
         if (!last || last->plain != run.plain) glUseProgram(programs_[run.plain ? 1 : 0].id);
         if (!last || last->texture != run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_SHORT,

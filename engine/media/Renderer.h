@@ -54,8 +54,8 @@ public:
     // Lower level, for transitions: pieces in the current projection.
     void setProjection(const Mat4& mvp);
     const Mat4& designProjection() const { return designProjection_; }
-    void submit(unsigned texture, const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-                std::size_t indexCount, BlendMode blend = BlendMode::Normal);
+    void submit(unsigned texture, const Vertex* vertices, std::size_t vertexCount,
+                const std::uint16_t* indices, std::size_t indexCount, BlendMode blend = BlendMode::Normal);
     // A rectangle (design points) of `texture` spanning uv (u0, v0)-(u1, v1) from its bottom-left corner.
     void submitQuad(unsigned texture, Rect rect, float u0, float v0, float u1, float v1, Color4B color,
                     BlendMode blend = BlendMode::Normal);
@@ -84,8 +84,8 @@ private:
     void visit(Node& node, const Transform& parent);
     void drawTextured(const Transform& world, Rect quad, unsigned texture, TexCoords uv, Color4B color,
                       BlendMode blend, bool opaque = false);
-    void queue(unsigned texture, const Vertex* vertices, std::size_t vertexCount, const std::uint16_t* indices,
-               std::size_t indexCount, BlendMode blend, bool opaque);
+    void queue(unsigned texture, const Vertex* vertices, std::size_t vertexCount,
+               const std::uint16_t* indices, std::size_t indexCount, BlendMode blend, bool opaque);
     void applyBlend(BlendMode blend, bool opaque);
 
     // Indices [first, first + count) of the queue, drawn with one texture and blend.

@@ -20,8 +20,8 @@ constexpr long kMaxSide = 16384;
 std::string shown(const std::string& value) { return InputScript::excerpt(value); }
 
 // "SECONDS:PATH" for timed files.
-bool parseTimedPath(const std::string& option, const std::string& v, std::vector<std::pair<double, std::string>>& out,
-                    std::string& error) {
+bool parseTimedPath(const std::string& option, const std::string& v,
+                    std::vector<std::pair<double, std::string>>& out, std::string& error) {
     const std::size_t colon = v.find(':');
     if (colon == std::string::npos || colon + 1 == v.size()) {
         error = option + ": expected SECONDS:PATH, got " + shown(v);
@@ -73,7 +73,8 @@ std::string unwritable(const std::string& path) {
     fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec)) return "no folder " + folder.string();
-    if (fs::exists(path, ec) ? ::access(path.c_str(), W_OK) != 0 : ::access(folder.c_str(), W_OK | X_OK) != 0) {
+    if (fs::exists(path, ec) ? ::access(path.c_str(), W_OK) != 0
+                             : ::access(folder.c_str(), W_OK | X_OK) != 0) {
         return "not writable";
     }
     return {};
@@ -89,7 +90,8 @@ bool parseSeed(const std::string& s, std::optional<std::uint32_t>& out) {
 
 template <typename T>
 void sortByTime(std::vector<T>& items, double T::*time) {
-    std::stable_sort(items.begin(), items.end(), [time](const T& x, const T& y) { return x.*time < y.*time; });
+    std::stable_sort(items.begin(), items.end(),
+                     [time](const T& x, const T& y) { return x.*time < y.*time; });
 }
 
 }  // namespace
@@ -101,7 +103,8 @@ const char* RunOptions::usage() {
            "  --screenshot SECONDS:PATH  write the frame at that engine time as PNG (repeatable)\n"
            "  --script FILE            scripted input, one \"SECONDS EVENT\" a line\n"
            "  --at SECONDS:EVENT       one scripted input (repeatable); EVENT is \"touch X Y\",\n"
-           "                           \"touch X Y move X2 Y2\" (either may end in \"cancel\"), \"key back\",\n"
+           "                           \"touch X Y move X2 Y2\" (either may end in \"cancel\"), \"key "
+           "back\",\n"
            "                           \"background\", \"foreground\" or \"webview link URL\"\n"
            "  --trace FILE             write every event with its engine time to FILE\n"
            "  --dump SECONDS:FILE      write the running scene's node tree as JSON (repeatable)\n"
@@ -137,7 +140,8 @@ std::optional<RunOptions> RunOptions::parse(const std::vector<std::string>& args
                 }
                 o.quitAfter = s;
             } else if (a == "--screenshot" || a == "--dump") {
-                if (!parseTimedPath(a, v, a == "--dump" ? o.dumps : o.screenshots, error)) return std::nullopt;
+                if (!parseTimedPath(a, v, a == "--dump" ? o.dumps : o.screenshots, error))
+                    return std::nullopt;
             } else if (a == "--script") {
                 if (!InputScript::parseFile(v, o.inputs, error)) return std::nullopt;
                 o.scripts.push_back(v);

@@ -12,15 +12,15 @@ namespace eng {
 // Command-line options of the app's executable, for automation.
 struct RunOptions {
     bool headless = false;
-    std::optional<double> quitAfter;                        // engine-clock seconds
+    std::optional<double> quitAfter;                          // engine-clock seconds
     std::vector<std::pair<double, std::string>> screenshots;  // (engine-clock seconds, PNG path), by time
-    std::vector<ScriptedInput> inputs;                      // from --script and --at, by time
-    std::vector<std::string> scripts;  // the --script files, which no output may overwrite
-    std::string trace;                                      // event trace file
-    std::vector<std::pair<double, std::string>> dumps;      // (engine-clock seconds, JSON path), by time
+    std::vector<ScriptedInput> inputs;                        // from --script and --at, by time
+    std::vector<std::string> scripts;                   // the --script files, which no output may overwrite
+    std::string trace;                                  // event trace file
+    std::vector<std::pair<double, std::string>> dumps;  // (engine-clock seconds, JSON path), by time
     std::string resources;
-    std::optional<std::uint32_t> seed;                      // every random source, see SeededRun
-    std::optional<std::string> scene;                       // the first scene by name; the app looks it up
+    std::optional<std::uint32_t> seed;  // every random source, see SeededRun
+    std::optional<std::string> scene;   // the first scene by name; the app looks it up
     int width = 1152;
     int height = 864;
     bool help = false;

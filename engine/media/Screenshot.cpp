@@ -47,9 +47,9 @@ bool Screenshot::savePNG(const Pixels& pixels, const std::string& path) {
         ENG_LOGE("Screenshot", "screenshot %s could not be written: no frame", path.c_str());
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width, pixels.height, 32, pixels.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.rgba.data()), pixels.width,
+                                           pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         ENG_LOGE("Screenshot", "screenshot %s could not be written: %s", path.c_str(), SDL_GetError());
         return false;

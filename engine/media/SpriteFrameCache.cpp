@@ -63,7 +63,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistPath, con
             continue;
         }
         if (rotated && rotated->boolean()) {
-            ENG_LOGW("SpriteFrameCache", "atlas %s: rotated frame %s not supported", full.c_str(), name.c_str());
+            ENG_LOGW("SpriteFrameCache", "atlas %s: rotated frame %s not supported", full.c_str(),
+                     name.c_str());
             continue;
         }
         frames_[name] = std::make_shared<SpriteFrame>(SpriteFrame{texture, r, name});

@@ -33,7 +33,8 @@ bool TextureAtlas::takes(int width, int height) {
 }
 
 std::optional<TextureAtlas::Placement> TextureAtlas::add(int width, int height, const std::uint8_t* rgba) {
-    if (!takes(width, height) || !rgba || width + 2 > pageSize_ || height + 2 > pageSize_) return std::nullopt;
+    if (!takes(width, height) || !rgba || width + 2 > pageSize_ || height + 2 > pageSize_)
+        return std::nullopt;
     std::shared_ptr<Page> page;
     std::optional<AtlasPacker::Cell> cell;
     for (const auto& p : pages_) {
@@ -64,11 +65,13 @@ std::optional<TextureAtlas::Placement> TextureAtlas::add(int width, int height, 
         std::uint8_t* dst = scratch_.data() + static_cast<std::size_t>(y) * w * 4;
         std::memcpy(dst, src, 4);
         std::memcpy(dst + 4, src, static_cast<std::size_t>(width) * 4);
-        std::memcpy(dst + static_cast<std::size_t>(w - 1) * 4, src + static_cast<std::size_t>(width - 1) * 4, 4);
+        std::memcpy(dst + static_cast<std::size_t>(w - 1) * 4, src + static_cast<std::size_t>(width - 1) * 4,
+                    4);
     }
     glBindTexture(GL_TEXTURE_2D, page->name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, cell->x - 1, cell->y - 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE, scratch_.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, cell->x - 1, cell->y - 1, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    scratch_.data());
     if (scratch_.size() > (1u << 20)) std::vector<std::uint8_t>().swap(scratch_);
 
     const float size = static_cast<float>(pageSize_);

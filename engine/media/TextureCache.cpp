@@ -27,8 +27,8 @@ bool fitsTexture(const std::string& fullPath, int width, int height, bool quiet)
     const int limit = g_maxTextureSize.load();
     if (width <= limit && height <= limit) return true;
     if (quiet) return false;
-    ENG_LOGE("TextureCache", "image %s is %d x %d, larger than the texture limit of %d: not loaded", fullPath.c_str(),
-             width, height, limit);
+    ENG_LOGE("TextureCache", "image %s is %d x %d, larger than the texture limit of %d: not loaded",
+             fullPath.c_str(), width, height, limit);
     return false;
 }
 
@@ -38,13 +38,9 @@ void TextureCache::setMaxTextureSize(int pixels) {
     if (pixels > 0) g_maxTextureSize = pixels;
 }
 
-int TextureCache::getMaxTextureSize() {
-    return g_maxTextureSize;
-}
+int TextureCache::getMaxTextureSize() { return g_maxTextureSize; }
 
-TexturePtr TextureCache::loadImageFile(const std::string& fullPath) {
-    return decode(fullPath, false);
-}
+TexturePtr TextureCache::loadImageFile(const std::string& fullPath) { return decode(fullPath, false); }
 
 TexturePtr TextureCache::decode(const std::string& fullPath, bool quiet) {
     // Pixels freed after upload come back from the file when asked for.
@@ -52,7 +48,8 @@ TexturePtr TextureCache::decode(const std::string& fullPath, bool quiet) {
     std::call_once(decoderSet, [] {
         Texture::setDecoder([](const std::string& key, int width, int height) {
             TexturePtr again = loadImageFile(key);
-            if (!again || again->width() != width || again->height() != height) return std::vector<std::uint8_t>{};
+            if (!again || again->width() != width || again->height() != height)
+                return std::vector<std::uint8_t>{};
             return again->pixels();
         });
     });

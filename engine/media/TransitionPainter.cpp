@@ -21,14 +21,10 @@ constexpr int kMeshCols = 32;
 constexpr int kMeshRows = 24;
 constexpr float kTiltDegrees = 15.0f;
 
-std::uint8_t toByte(float f) {
-    return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+std::uint8_t toByte(float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 // The vertex of mesh column i, row j.
-std::size_t corner(int i, int j) {
-    return static_cast<std::size_t>(j * (kMeshCols + 1) + i);
-}
+std::size_t corner(int i, int j) { return static_cast<std::size_t>(j * (kMeshCols + 1) + i); }
 
 bool liftedCell(const std::vector<bool>& lifted, int i, int j) {
     return lifted[corner(i, j)] || lifted[corner(i + 1, j)] || lifted[corner(i, j + 1)] ||

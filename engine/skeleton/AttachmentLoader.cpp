@@ -12,9 +12,7 @@ AttachmentLoader* AttachmentLoader::create(const SkeletonAtlas* atlas) {
     return new AttachmentLoader(atlas);
 }
 
-void AttachmentLoader::dispose(AttachmentLoader* loader) {
-    delete loader;
-}
+void AttachmentLoader::dispose(AttachmentLoader* loader) { delete loader; }
 
 const SkeletonAtlas::Region* AttachmentLoader::findRegion(const std::string& path) const {
     const auto* region = atlas_->findRegion(path);

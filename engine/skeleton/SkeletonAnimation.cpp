@@ -4,17 +4,15 @@
 
 namespace eng {
 
-SkeletonAnimation::~SkeletonAnimation() {
-    release();
-}
+SkeletonAnimation::~SkeletonAnimation() { release(); }
 
 SkeletonAnimation::Ptr SkeletonAnimation::createWithData(SkeletonData* data, bool ownsData) {
     auto node = Node::create<SkeletonAnimation>();
     return node && node->initWithData(data, ownsData) ? node : nullptr;
 }
 
-SkeletonAnimation::Ptr SkeletonAnimation::createWithJsonFile(const std::string& jsonPath, const std::string& atlasPath,
-                                                             float scale) {
+SkeletonAnimation::Ptr SkeletonAnimation::createWithJsonFile(const std::string& jsonPath,
+                                                             const std::string& atlasPath, float scale) {
     auto node = Node::create<SkeletonAnimation>();
     return node && node->initWithJsonFile(jsonPath, atlasPath, scale) ? node : nullptr;
 }
@@ -27,7 +25,8 @@ bool SkeletonAnimation::initWithData(SkeletonData* data, bool ownsData) {
     return data != nullptr;
 }
 
-bool SkeletonAnimation::initWithJsonFile(const std::string& jsonPath, const std::string& atlasPath, float scale) {
+bool SkeletonAnimation::initWithJsonFile(const std::string& jsonPath, const std::string& atlasPath,
+                                         float scale) {
     release();
     SkeletonAtlas* atlas = SkeletonAtlas::createFromFile(atlasPath);
     AttachmentLoader* loader = AttachmentLoader::create(atlas);

@@ -54,9 +54,7 @@ SkeletonAtlas* SkeletonAtlas::createFromText(const std::string& text, const std:
     return atlas;
 }
 
-void SkeletonAtlas::dispose(SkeletonAtlas* atlas) {
-    delete atlas;
-}
+void SkeletonAtlas::dispose(SkeletonAtlas* atlas) { delete atlas; }
 
 const SkeletonAtlas::Region* SkeletonAtlas::findRegion(const std::string& name) const {
     for (const auto& r : regions_) {

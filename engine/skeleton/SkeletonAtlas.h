@@ -25,12 +25,12 @@ public:
         int y = 0;
         int width = 0;
         int height = 0;
-        int originalWidth = 0;   // before whitespace was stripped; size when absent
+        int originalWidth = 0;  // before whitespace was stripped; size when absent
         int originalHeight = 0;
         int offsetX = 0;
         int offsetY = 0;
-        int index = -1;          // frame number of a sequence, -1 for none
-        int degrees = 0;         // packed rotation: 0 or 90 ("true"), or as written
+        int index = -1;   // frame number of a sequence, -1 for none
+        int degrees = 0;  // packed rotation: 0 or 90 ("true"), or as written
     };
 
     // Null (and a log line) when the file is missing, empty or malformed.

@@ -22,17 +22,11 @@ const SkeletonData::Attachment* SkeletonData::Skin::find(int slot, const std::st
     return nullptr;
 }
 
-void SkeletonData::dispose(SkeletonData* data) {
-    delete data;
-}
+void SkeletonData::dispose(SkeletonData* data) { delete data; }
 
-int SkeletonData::findBone(const std::string& name) const {
-    return indexByName(bones, name);
-}
+int SkeletonData::findBone(const std::string& name) const { return indexByName(bones, name); }
 
-int SkeletonData::findSlot(const std::string& name) const {
-    return indexByName(slots, name);
-}
+int SkeletonData::findSlot(const std::string& name) const { return indexByName(slots, name); }
 
 const SkeletonData::Skin* SkeletonData::findSkin(const std::string& name) const {
     const int i = indexByName(skins, name);

@@ -4,8 +4,6 @@
 
 namespace eng {
 
-std::string AppVersion::text() {
-    return KAL_VERSION_TEXT;
-}
+std::string AppVersion::text() { return KAL_VERSION_TEXT; }
 
 }  // namespace eng

@@ -20,9 +20,7 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-FileUtils::FileUtils() {
-    reset();
-}
+FileUtils::FileUtils() { reset(); }
 
 void FileUtils::reset() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -61,7 +59,8 @@ std::string FileUtils::defaultResourceRoot() const {
 }
 
 std::string FileUtils::defaultWritablePath() const {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withSlash(std::string(xdg) + "/kalimerta");
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return withSlash(std::string(xdg) + "/kalimerta");
     const char* home = std::getenv("HOME");
     return withSlash(std::string(home && *home ? home : ".") + "/.local/share/kalimerta");
 }

@@ -17,8 +17,6 @@ MessageBox& MessageBox::shared() {
     return *box;
 }
 
-void MessageBox::install(std::unique_ptr<MessageBox> box) {
-    slot() = std::move(box);
-}
+void MessageBox::install(std::unique_ptr<MessageBox> box) { slot() = std::move(box); }
 
 }  // namespace eng

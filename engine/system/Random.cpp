@@ -9,9 +9,7 @@ std::mt19937& Random::engine() {
     return shared;
 }
 
-void Random::seed(std::uint32_t value) {
-    engine().seed(value);
-}
+void Random::seed(std::uint32_t value) { engine().seed(value); }
 
 int Random::uniform(int low, int high) {
     if (low > high) std::swap(low, high);

@@ -98,9 +98,7 @@ void RecordingSoundPlayer::resumeBackgroundMusic() {
     if (music_ == Music::Paused) music_ = Music::Playing;
 }
 
-bool RecordingSoundPlayer::isBackgroundMusicPlaying() const {
-    return music_ == Music::Playing;
-}
+bool RecordingSoundPlayer::isBackgroundMusicPlaying() const { return music_ == Music::Playing; }
 
 void RecordingSoundPlayer::setBackgroundMusicVolume(float volume) {
     Call& call = record("setBackgroundMusicVolume");
@@ -108,8 +106,8 @@ void RecordingSoundPlayer::setBackgroundMusicVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
-SoundPlayer::EffectId RecordingSoundPlayer::playEffect(const std::string& path, bool loop, float pitch, float pan,
-                                                       float gain) {
+SoundPlayer::EffectId RecordingSoundPlayer::playEffect(const std::string& path, bool loop, float pitch,
+                                                       float pan, float gain) {
     Call& call = record("playEffect");
     call.path = path;
     call.loop = loop;
@@ -161,9 +159,7 @@ void RecordingSoundPlayer::resumeAllEffects() {
     for (auto& [id, effect] : effects_) resume(effect, now);
 }
 
-void RecordingSoundPlayer::preloadEffect(const std::string& path) {
-    record("preloadEffect").path = path;
-}
+void RecordingSoundPlayer::preloadEffect(const std::string& path) { record("preloadEffect").path = path; }
 
 void RecordingSoundPlayer::unloadEffect(const std::string& path) {
     record("unloadEffect").path = path;

@@ -23,7 +23,8 @@ void RecordingWebView::setScalesPageToFit(const std::shared_ptr<WebView>&, bool 
     calls_.push_back({Clock::shared().now(), "fit", {}, fit});
 }
 
-void RecordingWebView::fire(const std::shared_ptr<WebView>& view, WebView::Event event, const std::string& url) {
+void RecordingWebView::fire(const std::shared_ptr<WebView>& view, WebView::Event event,
+                            const std::string& url) {
     WebView::report(view, event, url);
 }
 

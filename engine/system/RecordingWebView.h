@@ -15,8 +15,8 @@ class RecordingWebView : public WebViewBackend {
 public:
     struct Call {
         double time = 0;
-        std::string what;  // "load", "fit" or "answer"
-        std::string url;   // empty for "fit"
+        std::string what;    // "load", "fit" or "answer"
+        std::string url;     // empty for "fit"
         bool value = false;  // the fit, or should-start's answer
     };
 

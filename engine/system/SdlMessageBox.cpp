@@ -55,9 +55,7 @@ SdlMessageBox::SdlMessageBox() : present_(showWithSdl), throughSdl_(true) {}
 
 SdlMessageBox::SdlMessageBox(Present present) : present_(std::move(present)) {}
 
-SdlMessageBox::~SdlMessageBox() {
-    closeShown();
-}
+SdlMessageBox::~SdlMessageBox() { closeShown(); }
 
 bool SdlMessageBox::isHeadless() {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return true;

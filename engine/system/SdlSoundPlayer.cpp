@@ -22,14 +22,10 @@ int mixerVolume(float unit) {
     return static_cast<int>(std::lround(std::clamp(unit, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-std::string resolve(const std::string& path) {
-    return FileUtils::getInstance().fullPathForFilename(path);
-}
+std::string resolve(const std::string& path) { return FileUtils::getInstance().fullPathForFilename(path); }
 }  // namespace
 
-SdlSoundPlayer::~SdlSoundPlayer() {
-    end();
-}
+SdlSoundPlayer::~SdlSoundPlayer() { end(); }
 
 bool SdlSoundPlayer::tryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -49,7 +45,8 @@ bool SdlSoundPlayer::tryOpen() {
 bool SdlSoundPlayer::ensureOpen() {
     if (open_) return true;
     if (failed_ || ended_) return false;
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) ENG_LOGW(kTag, "no Ogg Vorbis decoder: %s", SDL_GetError());
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        ENG_LOGW(kTag, "no Ogg Vorbis decoder: %s", SDL_GetError());
     if (!tryOpen()) {
         ENG_LOGW(kTag, "no sound device (%s); playing silently on the dummy audio driver", SDL_GetError());
         // Override: a driver named in the environment is the one that just failed.
@@ -191,8 +188,8 @@ void SdlSoundPlayer::setBackgroundMusicVolume(float volume) {
     if (open_) Mix_VolumeMusic(mixerVolume(volume_));
 }
 
-SoundPlayer::EffectId SdlSoundPlayer::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan,
-                                                 float gain) {
+SoundPlayer::EffectId SdlSoundPlayer::playEffect(const std::string& path, bool loop, float /*pitch*/,
+                                                 float pan, float gain) {
     if (ended_) {
         ENG_LOGW(kTag, "sound player shut down; effect not played: %s", path.c_str());
         return kNoEffect;

@@ -88,8 +88,8 @@ private:
     std::string driver_;
     std::map<std::string, Mix_Chunk*> chunks_;
     bool engineClock_ = false;  // lives counted on the engine's clock, as in automated runs
-    int rate_ = 0;        // frames a second
-    int frameBytes_ = 0;  // bytes a frame, every channel
+    int rate_ = 0;              // frames a second
+    int frameBytes_ = 0;        // bytes a frame, every channel
     mutable std::vector<Channel> channels_;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;

@@ -211,8 +211,10 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 void SettingsStore::setFloat(const std::string& key, float value) {
     // JSON has no infinities or NaN: those are kept as their text, which the
     // float getter reads back.
-    if (std::isfinite(value)) set(key, value);
-    else set(key, floatText(value));
+    if (std::isfinite(value))
+        set(key, value);
+    else
+        set(key, floatText(value));
 }
 
 void SettingsStore::set(const std::string& key, Value value) {
@@ -247,10 +249,14 @@ SettingsStore::FileState SettingsStore::readFile(Values& out, std::string& why) 
     for (const auto& member : doc.GetObject()) {
         const std::string key(member.name.GetString(), member.name.GetStringLength());
         const auto& v = member.value;
-        if (v.IsBool()) out[key] = v.GetBool();
-        else if (v.IsInt()) out[key] = v.GetInt();
-        else if (v.IsNumber()) out[key] = static_cast<float>(v.GetDouble());
-        else if (v.IsString()) out[key] = std::string(v.GetString(), v.GetStringLength());
+        if (v.IsBool())
+            out[key] = v.GetBool();
+        else if (v.IsInt())
+            out[key] = v.GetInt();
+        else if (v.IsNumber())
+            out[key] = static_cast<float>(v.GetDouble());
+        else if (v.IsString())
+            out[key] = std::string(v.GetString(), v.GetStringLength());
         // Other kinds are not ours to read; they go with the next write.
     }
     return FileState::Read;
@@ -326,9 +332,12 @@ bool SettingsStore::writeFile(const Values& values) const {
     writer.StartObject();
     for (const auto& [key, value] : values) {
         writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-        if (const bool* b = std::get_if<bool>(&value)) writer.Bool(*b);
-        else if (const int* i = std::get_if<int>(&value)) writer.Int(*i);
-        else if (const float* f = std::get_if<float>(&value)) writer.Double(static_cast<double>(*f));
+        if (const bool* b = std::get_if<bool>(&value))
+            writer.Bool(*b);
+        else if (const int* i = std::get_if<int>(&value))
+            writer.Int(*i);
+        else if (const float* f = std::get_if<float>(&value))
+            writer.Double(static_cast<double>(*f));
         else {
             const auto& s = std::get<std::string>(value);
             writer.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));

@@ -17,7 +17,8 @@ std::unique_ptr<UrlOpener>& slot() {
 bool startsWithNoCase(const std::string& text, const std::string& prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 }  // namespace
@@ -28,9 +29,7 @@ UrlOpener& UrlOpener::shared() {
     return *opener;
 }
 
-void UrlOpener::install(std::unique_ptr<UrlOpener> opener) {
-    slot() = std::move(opener);
-}
+void UrlOpener::install(std::unique_ptr<UrlOpener> opener) { slot() = std::move(opener); }
 
 bool UrlOpener::isAcceptable(const std::string& url) {
     if (url.empty() || url.front() == '-') return false;

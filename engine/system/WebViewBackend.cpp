@@ -18,8 +18,6 @@ WebViewBackend& WebViewBackend::shared() {
     return *backend;
 }
 
-void WebViewBackend::install(std::unique_ptr<WebViewBackend> backend) {
-    slot() = std::move(backend);
-}
+void WebViewBackend::install(std::unique_ptr<WebViewBackend> backend) { slot() = std::move(backend); }
 
 }  // namespace eng

@@ -142,7 +142,8 @@ bool ArchiveExtractor::unzipFile(const std::string& zipPath, bool deleteAfter, c
         progress.processed = i;
         unz_file_info info;
         char buffer[kMaxNameLength + 1];
-        if (unzGetCurrentFileInfo(zip.get(), &info, buffer, sizeof(buffer), nullptr, 0, nullptr, 0) != UNZ_OK) {
+        if (unzGetCurrentFileInfo(zip.get(), &info, buffer, sizeof(buffer), nullptr, 0, nullptr, 0) !=
+            UNZ_OK) {
             ENG_LOGE(kTag, "cannot read entry %d of %s", i, fullZip.c_str());
             return false;
         }

@@ -7,9 +7,7 @@ constexpr uLong kDataDescriptorFlag = 8;
 
 ZipEntryReader::ZipEntryReader(unzFile zip, const unz_file_info& info) : zip_(zip), info_(info) {}
 
-ZipEntryReader::~ZipEntryReader() {
-    close();
-}
+ZipEntryReader::~ZipEntryReader() { close(); }
 
 bool ZipEntryReader::open(const std::string& password) {
     encrypted_ = (info_.flag & kEncryptedFlag) != 0;
@@ -32,8 +30,8 @@ bool ZipEntryReader::open(const std::string& password) {
     }
     // Entries written with a trailing data descriptor check against the
     // file time instead of the CRC, which was not known yet.
-    const auto check = static_cast<unsigned char>((info_.flag & kDataDescriptorFlag) ? (info_.dosDate >> 8) & 0xffu
-                                                                                    : (info_.crc >> 24) & 0xffu);
+    const auto check = static_cast<unsigned char>(
+        (info_.flag & kDataDescriptorFlag) ? (info_.dosDate >> 8) & 0xffu : (info_.crc >> 24) & 0xffu);
     cipher_ = std::make_unique<ZipCipher>(password);
     if (!cipher_->acceptHeader(header, check)) return refuse("wrong password");
     if (!stored_) {
@@ -93,7 +91,8 @@ int ZipEntryReader::readDecrypted(unsigned char* buffer, unsigned size) {
 
 // The whole entry is out: it is right only when its CRC and size match.
 int ZipEntryReader::finish() {
-    if (crc_ != info_.crc || produced_ != info_.uncompressed_size) return fail("CRC mismatch (wrong password?)");
+    if (crc_ != info_.crc || produced_ != info_.uncompressed_size)
+        return fail("CRC mismatch (wrong password?)");
     return 0;
 }
 

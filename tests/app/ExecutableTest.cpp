@@ -52,9 +52,8 @@ std::string read(const fs::path& file) {
 class ExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("kal_exe_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("kal_exe_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "empty");
         fs::create_directories(dir_ / "data");
@@ -262,8 +261,8 @@ TEST_F(ExecutableTest, HelpListsEveryOptionAndTheSceneNamesAndNothingElse) {
     const Outcome o = run({"--help"});
     EXPECT_EQ(o.code, 0);
     EXPECT_EQ(o.err, "") << "no debug line before the help";
-    for (const char* option : {"--headless", "--quit-after", "--screenshot", "--script", "--at", "--trace", "--dump",
-                               "--seed", "--resources", "--size", "--scene", "--help"}) {
+    for (const char* option : {"--headless", "--quit-after", "--screenshot", "--script", "--at", "--trace",
+                               "--dump", "--seed", "--resources", "--size", "--scene", "--help"}) {
         EXPECT_NE(o.out.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
     // In catalogue order: the framing scenes come before the pages.

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "app/FenwaWrapperListener.h"
-#include "services/OrviAudio.h"
-#include "services/OrviRes.h"
-#include "services/OrviUserData.h"
-#include "support/EngineTest.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
 #include "engine/system/FileUtils.h"
 #include "engine/system/RecordingMessageBox.h"
 #include "engine/system/RecordingSoundPlayer.h"
 #include "engine/system/SettingsStore.h"
+#include "services/OrviAudio.h"
+#include "services/OrviRes.h"
+#include "services/OrviUserData.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -75,8 +75,12 @@ protected:
     eng::RecordingSoundPlayer* sound = nullptr;
     eng::RecordingMessageBox* box = nullptr;
     // The notices as the host sends them: through the exported functions.
-    static void pauseNotice() { Java_com_orvikarya_wrapper_FenwaWrapper_onAppPaused(nullptr, eng::HostRef::Null); }
-    static void resumeNotice() { Java_com_orvikarya_wrapper_FenwaWrapper_onAppResumed(nullptr, eng::HostRef::Null); }
+    static void pauseNotice() {
+        Java_com_orvikarya_wrapper_FenwaWrapper_onAppPaused(nullptr, eng::HostRef::Null);
+    }
+    static void resumeNotice() {
+        Java_com_orvikarya_wrapper_FenwaWrapper_onAppResumed(nullptr, eng::HostRef::Null);
+    }
 };
 
 TEST_F(LifecycleTest, PauseStopsTheLoopAndPausesOnlyPlayingMusic) {
@@ -157,7 +161,8 @@ TEST_F(LifecycleTest, ScreenshotNoticeOwnsItsTextBeforeReturning) {
     ASSERT_NE(env, nullptr);
     const eng::HostRef text = env->newString(u"100% /sdcard/shot.png");
     Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(env, eng::HostRef::Null, text);
-    Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(env, eng::HostRef::Null, eng::HostRef::Null);
+    Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(env, eng::HostRef::Null,
+                                                                  eng::HostRef::Null);
     env->deleteLocalRef(text);
     EXPECT_TRUE(box->shown().empty()) << "shown on the engine's thread, not in the caller";
     frame();

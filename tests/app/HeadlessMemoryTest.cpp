@@ -33,9 +33,12 @@ TEST(HeadlessMemoryTest, APageRunForAMinuteStaysAtItsPeakAfterFiveSeconds) {
     StoryApp app;
     StoryApp::setFirstSceneFactory([&atFive] {
         eng::Scene::Ptr scene = SceneCatalogue::find("Scene01")();
-        scene->schedule("peak", [&atFive](float) {
-            if (atFive < 0 && eng::Clock::shared().now() >= 5.0) atFive = peakKilobytes();
-        }, 0);
+        scene->schedule(
+            "peak",
+            [&atFive](float) {
+                if (atFive < 0 && eng::Clock::shared().now() >= 5.0) atFive = peakKilobytes();
+            },
+            0);
         return scene;
     });
     eng::RunOptions options;

@@ -167,7 +167,8 @@ TEST_F(SmallWindowTest, TheFitHoldsThroughResizes) {
         int launchW, launchH, resizeW, resizeH;
     } rows[] = {{1280, 800, 800, 480}, {800, 480, 1280, 800}, {800, 480, 600, 900}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.launchW << "x" << r.launchH << " to " << r.resizeW << "x" << r.resizeH);
+        SCOPED_TRACE(testing::Message()
+                     << r.launchW << "x" << r.launchH << " to " << r.resizeW << "x" << r.resizeH);
         director().reset();
         director().addSceneObserver([this](const eng::SceneChange& c) { changes_.push_back(c.incoming); });
         launch(r.launchW, r.launchH);

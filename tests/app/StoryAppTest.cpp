@@ -9,8 +9,8 @@
 #include "engine/system/FileUtils.h"
 #include "engine/system/RecordingSoundPlayer.h"
 #include "engine/system/RecordingUrlOpener.h"
-#include "kal_version.h"
 #include "engine/system/SettingsStore.h"
+#include "kal_version.h"
 #include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 #include "services/OrviUserData.h"
@@ -24,9 +24,8 @@ class StoryAppTest : public kaltest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir_ = fs::temp_directory_path() /
-               ("kal_app_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() / ("kal_app_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "res");
         eng::FileUtils::getInstance().setResourceRoot((dir_ / "res").string());
@@ -106,8 +105,8 @@ TEST_F(StoryAppTest, ContextAttributesAndWindowTitle) {
     eng::GLView::setGLContextAttrs(eng::GLContextAttrs{5, 6, 5, 0, 16, 0});
     app_.initGLContextAttrs();
     const eng::GLContextAttrs attrs = eng::GLView::getGLContextAttrs();
-    EXPECT_EQ((std::vector<int>{attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits,
-                                attrs.stencilBits}),
+    EXPECT_EQ((std::vector<int>{attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits,
+                                attrs.depthBits, attrs.stencilBits}),
               (std::vector<int>{8, 8, 8, 8, 24, 8}));
 
     eng::GLView::Config config;
@@ -173,7 +172,9 @@ TEST(StoryAppLoad, SecondLoadKeepsTheFirstObject) {
     // The entry runs once per process; a repeated run of this test cannot see the first load.
     if (storyAppInstance() != nullptr) GTEST_SKIP() << "the library-load entry already ran in this process";
     std::vector<Line> lines;
-    eng::Log::setSink([&](eng::LogPriority p, const std::string& tag, const std::string& m) { lines.push_back({p, tag, m}); });
+    eng::Log::setSink([&](eng::LogPriority p, const std::string& tag, const std::string& m) {
+        lines.push_back({p, tag, m});
+    });
     storyAppLibraryLoad(nullptr);
     StoryApp* first = storyAppInstance();
     ASSERT_NE(first, nullptr);

@@ -20,10 +20,11 @@ protected:
         host = eng::RecordingHost::install();
         OrviAds::resetForTests();
         eng::Director::getInstance().reset();
-        previous_ = eng::Log::setSink([this](eng::LogPriority p, const std::string&, const std::string& message) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back((p == eng::LogPriority::Error ? "E " : "I ") + message);
-        });
+        previous_ =
+            eng::Log::setSink([this](eng::LogPriority p, const std::string&, const std::string& message) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                lines_.push_back((p == eng::LogPriority::Error ? "E " : "I ") + message);
+            });
     }
     void TearDown() override {
         eng::Log::setSink(previous_);

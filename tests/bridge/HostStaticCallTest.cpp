@@ -12,7 +12,8 @@ using Result = HostStaticCall::Result;
 class HostStaticCallTest : public HostFixture {};
 
 // Calls by result kind and writes the result as text, so one table covers all kinds.
-std::string callAs(Result kind, const char* cls, const char* method, std::initializer_list<HostStaticCall::Arg> args) {
+std::string callAs(Result kind, const char* cls, const char* method,
+                   std::initializer_list<HostStaticCall::Arg> args) {
     switch (kind) {
         case Result::Void: HostStaticCall::callVoid(cls, method, args); return "void";
         case Result::Bool: return HostStaticCall::callBool(cls, method, args) ? "true" : "false";
@@ -35,7 +36,8 @@ TEST_F(HostStaticCallTest, SignatureIsBuiltFromArgumentsInOrderAndTheResult) {
         {"()Ljava/lang/String;", HostStaticCall::signature({}, Result::Text)},
         {"(Z)V", HostStaticCall::signature({true}, Result::Void)},
         {"(Ljava/lang/String;I)V", HostStaticCall::signature({"a", 3}, Result::Void)},
-        {"(ILjava/lang/String;Ljava/lang/String;)V", HostStaticCall::signature({1, nullptr, std::string("b")}, Result::Void)},
+        {"(ILjava/lang/String;Ljava/lang/String;)V",
+         HostStaticCall::signature({1, nullptr, std::string("b")}, Result::Void)},
         {"(Ljava/lang/String;)F", HostStaticCall::signature({"x"}, Result::Float)},
     };
     for (const Row& row : rows) EXPECT_EQ(row.built, row.expected);
@@ -60,12 +62,14 @@ TEST_F(HostStaticCallTest, FailedLookupGivesTheDefaultAndTwoLinesWithoutCalling)
         for (const char* cls : {"p/Host", "p/Absent"}) {
             clearLog();
             EXPECT_EQ(callAs(row.kind, cls, "ask", {}), row.fallback);
-            const std::string reason = std::string(cls) == "p/Host"
-                                           ? std::string("E Host static method not found: ask ") + row.signature
-                                           : std::string("E Host class not found: p/Absent");
-            EXPECT_EQ(logged(), (std::vector<std::string>{
-                                    reason, std::string("E Failed to find static java method. Class name: ") + cls +
-                                                ", method name: ask, signature: " + row.signature + " "}));
+            const std::string reason =
+                std::string(cls) == "p/Host"
+                    ? std::string("E Host static method not found: ask ") + row.signature
+                    : std::string("E Host class not found: p/Absent");
+            EXPECT_EQ(logged(),
+                      (std::vector<std::string>{
+                          reason, std::string("E Failed to find static java method. Class name: ") + cls +
+                                      ", method name: ask, signature: " + row.signature + " "}));
         }
     }
     EXPECT_TRUE(host->calls().empty());
@@ -101,10 +105,11 @@ TEST_F(HostStaticCallTest, ArgumentsCrossInOrderAndBadTextArrivesEmpty) {
 }
 
 TEST_F(HostStaticCallTest, PendingExceptionIsLoggedClearedAndGivesTheDefault) {
-    host->add("p/H", "boom", "()Ljava/lang/String;", [](eng::HostEnv& env, const std::vector<eng::HostValue>&) {
-        env.throwNew("IllegalStateException");
-        return eng::HostValue{env.newString(u"ignored")};
-    });
+    host->add("p/H", "boom", "()Ljava/lang/String;",
+              [](eng::HostEnv& env, const std::vector<eng::HostValue>&) {
+                  env.throwNew("IllegalStateException");
+                  return eng::HostValue{env.newString(u"ignored")};
+              });
     host->add("p/H", "ok", "()I", RecordingHost::returnsInt(5));
     EXPECT_EQ(HostStaticCall::callText("p/H", "boom"), "");
     EXPECT_EQ(logged(), std::vector<std::string>{

@@ -35,61 +35,407 @@ std::string yes(bool b) { return b ? "true" : "false"; }
 std::vector<Row> rows() {
     const std::string t = S;
     return {
-        {"showBanner", kLib + "VmaxBannerWrapperNoAPI", "showBanner", "()V", {}, [] { showBanner(); return ""; }},
-        {"hideBanner", kLib + "VmaxBannerWrapperNoAPI", "hideBanner", "()V", {}, [] { hideBanner(); return ""; }},
-        {"changeBannerToTop", kLib + "VmaxBannerWrapperNoAPI", "changeBannerToTop", "()V", {}, [] { changeBannerToTop(); return ""; }},
-        {"changeBannerToBottom", kLib + "VmaxBannerWrapperNoAPI", "changeBannerToBottom", "()V", {}, [] { changeBannerToBottom(); return ""; }},
-        {"showInterstitial", kLib + "ChartboostWrapper", "showCrossInterstitial", "()V", {}, [] { showInterstitial(); return ""; }},
-        {"showCrossPromotion", kLib + "ChartboostWrapper", "showCrossInterstitial", "()V", {}, [] { showCrossPromotion(); return ""; }},
-        {"showInterstitialID", kLib + "ChartboostWrapper", "showInterstitialID", "()V", {}, [] { showInterstitialID(); return ""; }},
-        {"showInterstitialEN", kLib + "ChartboostWrapper", "showInterstitialEN", "()V", {}, [] { showInterstitialEN(); return ""; }},
-        {"isInterstitialVideoAvailable", kLib + "VmaxInterstitialVideoWrapper", "isInterstitialVideoAvailable", "()Z", {}, [] { return yes(isInterstitialVideoAvailable()); }},
-        {"isRewardVideoAvailable", kLib + "AdMobRewardedVideoWrapper", "isRewardedVideoLoaded", "()Z", {}, [] { return yes(isRewardVideoAvailable()); }},
-        {"showRewardVideo", kLib + "AdMobRewardedVideoWrapper", "showRewardedVideo", "()V", {}, [] { showRewardVideo(); return ""; }},
-        {"showCloseAds", kLib + "VmaxInterstitialWrapper", "showInterstitial", "()V", {}, [] { showCloseAds(); return ""; }},
-        {"showCloseAdsMust", kLib + "VmaxInterstitialWrapper", "showInterstitialMust", "()V", {}, [] { showCloseAdsMust(); return ""; }},
-        {"isTriggeredAdsReady", kLib + "AdMobTriggeredAdsWrapper", "isTriggeredAdsReady", "()Z", {}, [] { return yes(isTriggeredAdsReady()); }},
-        {"showBannerAdmob", kLib + "AdMobBannerWrapper", "showBanner", "()V", {}, [] { showBannerAdmob(); return ""; }},
-        {"hideBannerAdmob", kLib + "AdMobBannerWrapper", "hideBanner", "()V", {}, [] { hideBannerAdmob(); return ""; }},
-        {"logScreen", kLib + "FirebaseWrapper", "logScreen", "(" + t + ")V", {"SceneMenu"}, [] { logScreen("SceneMenu"); return ""; }},
-        {"logEvent", kLib + "FirebaseWrapper", "logScreen", "(" + t + ")V", {"tap"}, [] { logEvent("tap"); return ""; }},
-        {"logAction", kLib + "FirebaseWrapper", "logEvent", "(" + t + t + ")V", {"first", "second"}, [] { logAction("first", "second"); return ""; }},
-        {"logScreenGA", kLib + "AnalyticsWrapper", "logScreen", "(" + t + ")V", {"SceneMore"}, [] { logScreenGA("SceneMore"); return ""; }},
-        {"logEventGA", kLib + "AnalyticsWrapper", "logEvent", "(" + t + t + ")V", {"a", "b"}, [] { logEventGA("a", "b"); return ""; }},
+        {"showBanner",
+         kLib + "VmaxBannerWrapperNoAPI",
+         "showBanner",
+         "()V",
+         {},
+         [] {
+             showBanner();
+             return "";
+         }},
+        {"hideBanner",
+         kLib + "VmaxBannerWrapperNoAPI",
+         "hideBanner",
+         "()V",
+         {},
+         [] {
+             hideBanner();
+             return "";
+         }},
+        {"changeBannerToTop",
+         kLib + "VmaxBannerWrapperNoAPI",
+         "changeBannerToTop",
+         "()V",
+         {},
+         [] {
+             changeBannerToTop();
+             return "";
+         }},
+        {"changeBannerToBottom",
+         kLib + "VmaxBannerWrapperNoAPI",
+         "changeBannerToBottom",
+         "()V",
+         {},
+         [] {
+             changeBannerToBottom();
+             return "";
+         }},
+        {"showInterstitial",
+         kLib + "ChartboostWrapper",
+         "showCrossInterstitial",
+         "()V",
+         {},
+         [] {
+             showInterstitial();
+             return "";
+         }},
+        {"showCrossPromotion",
+         kLib + "ChartboostWrapper",
+         "showCrossInterstitial",
+         "()V",
+         {},
+         [] {
+             showCrossPromotion();
+             return "";
+         }},
+        {"showInterstitialID",
+         kLib + "ChartboostWrapper",
+         "showInterstitialID",
+         "()V",
+         {},
+         [] {
+             showInterstitialID();
+             return "";
+         }},
+        {"showInterstitialEN",
+         kLib + "ChartboostWrapper",
+         "showInterstitialEN",
+         "()V",
+         {},
+         [] {
+             showInterstitialEN();
+             return "";
+         }},
+        {"isInterstitialVideoAvailable",
+         kLib + "VmaxInterstitialVideoWrapper",
+         "isInterstitialVideoAvailable",
+         "()Z",
+         {},
+         [] { return yes(isInterstitialVideoAvailable()); }},
+        {"isRewardVideoAvailable",
+         kLib + "AdMobRewardedVideoWrapper",
+         "isRewardedVideoLoaded",
+         "()Z",
+         {},
+         [] { return yes(isRewardVideoAvailable()); }},
+        {"showRewardVideo",
+         kLib + "AdMobRewardedVideoWrapper",
+         "showRewardedVideo",
+         "()V",
+         {},
+         [] {
+             showRewardVideo();
+             return "";
+         }},
+        {"showCloseAds",
+         kLib + "VmaxInterstitialWrapper",
+         "showInterstitial",
+         "()V",
+         {},
+         [] {
+             showCloseAds();
+             return "";
+         }},
+        {"showCloseAdsMust",
+         kLib + "VmaxInterstitialWrapper",
+         "showInterstitialMust",
+         "()V",
+         {},
+         [] {
+             showCloseAdsMust();
+             return "";
+         }},
+        {"isTriggeredAdsReady",
+         kLib + "AdMobTriggeredAdsWrapper",
+         "isTriggeredAdsReady",
+         "()Z",
+         {},
+         [] { return yes(isTriggeredAdsReady()); }},
+        {"showBannerAdmob",
+         kLib + "AdMobBannerWrapper",
+         "showBanner",
+         "()V",
+         {},
+         [] {
+             showBannerAdmob();
+             return "";
+         }},
+        {"hideBannerAdmob",
+         kLib + "AdMobBannerWrapper",
+         "hideBanner",
+         "()V",
+         {},
+         [] {
+             hideBannerAdmob();
+             return "";
+         }},
+        {"logScreen",
+         kLib + "FirebaseWrapper",
+         "logScreen",
+         "(" + t + ")V",
+         {"SceneMenu"},
+         [] {
+             logScreen("SceneMenu");
+             return "";
+         }},
+        {"logEvent",
+         kLib + "FirebaseWrapper",
+         "logScreen",
+         "(" + t + ")V",
+         {"tap"},
+         [] {
+             logEvent("tap");
+             return "";
+         }},
+        {"logAction",
+         kLib + "FirebaseWrapper",
+         "logEvent",
+         "(" + t + t + ")V",
+         {"first", "second"},
+         [] {
+             logAction("first", "second");
+             return "";
+         }},
+        {"logScreenGA",
+         kLib + "AnalyticsWrapper",
+         "logScreen",
+         "(" + t + ")V",
+         {"SceneMore"},
+         [] {
+             logScreenGA("SceneMore");
+             return "";
+         }},
+        {"logEventGA",
+         kLib + "AnalyticsWrapper",
+         "logEvent",
+         "(" + t + t + ")V",
+         {"a", "b"},
+         [] {
+             logEventGA("a", "b");
+             return "";
+         }},
         {"isBannerLoaded", kFenwa, "hasInternetAccess", "()Z", {}, [] { return yes(isBannerLoaded()); }},
         {"getUUID", kFenwa, "getUUID", "()" + t, {}, [] { return getUUID(); }},
         {"getCountry", kFenwa, "getCountry", "()" + t, {}, [] { return getCountry(); }},
-        {"isInternetAvailable", kFenwa, "hasInternetAccess", "()Z", {}, [] { return yes(isInternetAvailable()); }},
-        {"displayToast", kFenwa, "showToast", "(" + t + "I)V", {"Halo", "1"}, [] { displayToast("Halo", 1); return ""; }},
-        {"showMore", kFenwa, "showMore", "()V", {}, [] { showMore(); return ""; }},
-        {"showMail", kFenwa, "showMail", "()V", {}, [] { showMail(); return ""; }},
-        {"isAppInstalled", kFenwa, "isAppInstalled", "(" + t + ")Z", {""}, [] { return yes(isAppInstalled(nullptr)); }},
-        {"openOtherApps", kFenwa, "openOtherApp", "(" + t + ")V", {"com.other"}, [] { openOtherApps("com.other"); return ""; }},
-        {"getStringFromURL", kFenwa, "getStringFromURL", "(" + t + ")" + t, {"http://x"}, [] { return getStringFromURL("http://x"); }},
+        {"isInternetAvailable",
+         kFenwa,
+         "hasInternetAccess",
+         "()Z",
+         {},
+         [] { return yes(isInternetAvailable()); }},
+        {"displayToast",
+         kFenwa,
+         "showToast",
+         "(" + t + "I)V",
+         {"Halo", "1"},
+         [] {
+             displayToast("Halo", 1);
+             return "";
+         }},
+        {"showMore",
+         kFenwa,
+         "showMore",
+         "()V",
+         {},
+         [] {
+             showMore();
+             return "";
+         }},
+        {"showMail",
+         kFenwa,
+         "showMail",
+         "()V",
+         {},
+         [] {
+             showMail();
+             return "";
+         }},
+        {"isAppInstalled",
+         kFenwa,
+         "isAppInstalled",
+         "(" + t + ")Z",
+         {""},
+         [] { return yes(isAppInstalled(nullptr)); }},
+        {"openOtherApps",
+         kFenwa,
+         "openOtherApp",
+         "(" + t + ")V",
+         {"com.other"},
+         [] {
+             openOtherApps("com.other");
+             return "";
+         }},
+        {"getStringFromURL",
+         kFenwa,
+         "getStringFromURL",
+         "(" + t + ")" + t,
+         {"http://x"},
+         [] { return getStringFromURL("http://x"); }},
         {"getPackageName", kFenwa, "getPackageName", "()" + t, {}, [] { return getPackageName(); }},
-        {"loginFB", kLib + "FacebookWrapper", "login", "()V", {}, [] { loginFB(); return ""; }},
-        {"showLoadingDialog", kFenwa, "showLoadingDialog", "(" + t + t + ")V", {"Judul", "Tunggu"}, [] { showLoadingDialog("Judul", "Tunggu"); return ""; }},
-        {"hideLoadingDialog", kFenwa, "hideLoadingDialog", "()V", {}, [] { hideLoadingDialog(); return ""; }},
+        {"loginFB",
+         kLib + "FacebookWrapper",
+         "login",
+         "()V",
+         {},
+         [] {
+             loginFB();
+             return "";
+         }},
+        {"showLoadingDialog",
+         kFenwa,
+         "showLoadingDialog",
+         "(" + t + t + ")V",
+         {"Judul", "Tunggu"},
+         [] {
+             showLoadingDialog("Judul", "Tunggu");
+             return "";
+         }},
+        {"hideLoadingDialog",
+         kFenwa,
+         "hideLoadingDialog",
+         "()V",
+         {},
+         [] {
+             hideLoadingDialog();
+             return "";
+         }},
         {"isTablet", kFenwa, "isTablet", "()Z", {}, [] { return yes(isTablet()); }},
         {"getVersionSDK", kFenwa, "getVersionSDK", "()I", {}, [] { return std::to_string(getVersionSDK()); }},
-        {"getAvailableMemory", kFenwa, "getAvailableMemory", "()F", {}, [] { return std::to_string(getAvailableMemory()); }},
-        {"getDeviceCapabilityCode", kFenwa, "getDeviceCapabilityCode", "()I", {}, [] { return std::to_string(getDeviceCapabilityCode()); }},
-        {"clearAllNotification", kActivity, "clearAllNotification", "()V", {}, [] { clearAllNotification(); return ""; }},
-        {"updateNotification", kActivity, "updateNotification", "(I" + t + t + ")V", {"3", "T", "M"}, [] { updateNotification(3, "T", "M"); return ""; }},
-        {"showDialogUpdate", kFenwa, "showDialogUpdate", "(Z)V", {"true"}, [] { showDialogUpdate(true); return ""; }},
-        {"copyScreenshot", kFenwa, "copyFileToSD", "(" + t + t + ")V", {"/w/shot.png", "shot.png"}, [] { copyScreenshot("/w/shot.png", "shot.png"); return ""; }},
-        {"exitApp", kFenwa, "exit", "()V", {}, [] { exitApp(); return ""; }},
+        {"getAvailableMemory",
+         kFenwa,
+         "getAvailableMemory",
+         "()F",
+         {},
+         [] { return std::to_string(getAvailableMemory()); }},
+        {"getDeviceCapabilityCode",
+         kFenwa,
+         "getDeviceCapabilityCode",
+         "()I",
+         {},
+         [] { return std::to_string(getDeviceCapabilityCode()); }},
+        {"clearAllNotification",
+         kActivity,
+         "clearAllNotification",
+         "()V",
+         {},
+         [] {
+             clearAllNotification();
+             return "";
+         }},
+        {"updateNotification",
+         kActivity,
+         "updateNotification",
+         "(I" + t + t + ")V",
+         {"3", "T", "M"},
+         [] {
+             updateNotification(3, "T", "M");
+             return "";
+         }},
+        {"showDialogUpdate",
+         kFenwa,
+         "showDialogUpdate",
+         "(Z)V",
+         {"true"},
+         [] {
+             showDialogUpdate(true);
+             return "";
+         }},
+        {"copyScreenshot",
+         kFenwa,
+         "copyFileToSD",
+         "(" + t + t + ")V",
+         {"/w/shot.png", "shot.png"},
+         [] {
+             copyScreenshot("/w/shot.png", "shot.png");
+             return "";
+         }},
+        {"exitApp",
+         kFenwa,
+         "exit",
+         "()V",
+         {},
+         [] {
+             exitApp();
+             return "";
+         }},
         {"isGPGSignedIn", kGames, "getSignedInGPGS", "()Z", {}, [] { return yes(isGPGSignedIn()); }},
-        {"GPGOpenLeaderboard", kGames, "getLeaderboardGPGS", "()V", {}, [] { GPGOpenLeaderboard(); return ""; }},
-        {"GPGSubmitScore", kGames, "submitScoreGPGS", "(I" + t + ")V", {"120", "board"}, [] { GPGSubmitScore(120, "board"); return ""; }},
+        {"GPGOpenLeaderboard",
+         kGames,
+         "getLeaderboardGPGS",
+         "()V",
+         {},
+         [] {
+             GPGOpenLeaderboard();
+             return "";
+         }},
+        {"GPGSubmitScore",
+         kGames,
+         "submitScoreGPGS",
+         "(I" + t + ")V",
+         {"120", "board"},
+         [] {
+             GPGSubmitScore(120, "board");
+             return "";
+         }},
         {"GPGGetPlayerName", kGames, "getPlayerNameGPGS", "()" + t, {}, [] { return GPGGetPlayerName(); }},
-        {"GPGIsScoreLoaded", kGames, "isScoreLoaded", "(" + t + ")Z", {"board"}, [] { return yes(GPGIsScoreLoaded("board")); }},
-        {"GPGGetScore", kGames, "getScore", "(" + t + ")I", {"board"}, [] { return std::to_string(GPGGetScore("board")); }},
-        {"showInterstitialVideo", kLib + "VmaxInterstitialVideoWrapper", "showInterstitialVideo", "()V", {}, [] { showInterstitialVideo(); return ""; }},
-        {"showTriggeredAds", kLib + "AdMobTriggeredAdsWrapper", "showTriggeredAds", "()V", {}, [] { showTriggeredAds(); return ""; }},
-        {"showInterstitialAdmob", kLib + "AdMobInterstitialAdsWrapper", "showInterstitialAds", "()V", {}, [] { showInterstitialAdmob(); return ""; }},
-        {"showRate", kFenwa, "showRate", "()V", {}, [] { showRate(); return ""; }},
-        {"shareFB", kOther, "share", "()V", {}, [] { shareFB(); return ""; }},
+        {"GPGIsScoreLoaded",
+         kGames,
+         "isScoreLoaded",
+         "(" + t + ")Z",
+         {"board"},
+         [] { return yes(GPGIsScoreLoaded("board")); }},
+        {"GPGGetScore",
+         kGames,
+         "getScore",
+         "(" + t + ")I",
+         {"board"},
+         [] { return std::to_string(GPGGetScore("board")); }},
+        {"showInterstitialVideo",
+         kLib + "VmaxInterstitialVideoWrapper",
+         "showInterstitialVideo",
+         "()V",
+         {},
+         [] {
+             showInterstitialVideo();
+             return "";
+         }},
+        {"showTriggeredAds",
+         kLib + "AdMobTriggeredAdsWrapper",
+         "showTriggeredAds",
+         "()V",
+         {},
+         [] {
+             showTriggeredAds();
+             return "";
+         }},
+        {"showInterstitialAdmob",
+         kLib + "AdMobInterstitialAdsWrapper",
+         "showInterstitialAds",
+         "()V",
+         {},
+         [] {
+             showInterstitialAdmob();
+             return "";
+         }},
+        {"showRate",
+         kFenwa,
+         "showRate",
+         "()V",
+         {},
+         [] {
+             showRate();
+             return "";
+         }},
+        {"shareFB",
+         kOther,
+         "share",
+         "()V",
+         {},
+         [] {
+             shareFB();
+             return "";
+         }},
     };
 }
 
@@ -149,15 +495,17 @@ TEST_F(HostWrappersTest, AdMobInterstitialWrapperIsNotServedByTheBoolForm) {
     host->add(kLib + "AdMobInterstitialAdsWrapper", "showInterstitialAds", "(Z)V");
     showInterstitialAdmob();
     EXPECT_TRUE(host->calls().empty());
-    EXPECT_EQ(logged().back(), "E Failed to find static java method. Class name: com/orvikarya/library/"
-                               "AdMobInterstitialAdsWrapper, method name: showInterstitialAds, signature: ()V ");
+    EXPECT_EQ(logged().back(),
+              "E Failed to find static java method. Class name: com/orvikarya/library/"
+              "AdMobInterstitialAdsWrapper, method name: showInterstitialAds, signature: ()V ");
 }
 
 TEST_F(HostWrappersTest, TextResultsAreEmptyForANullHostString) {
     for (const char* method : {"getUUID", "getCountry", "getPackageName"}) {
         host->add(kFenwa, method, "()Ljava/lang/String;", RecordingHost::returnsText(std::nullopt));
     }
-    host->add(kFenwa, "getStringFromURL", "(Ljava/lang/String;)Ljava/lang/String;", RecordingHost::returnsText(std::nullopt));
+    host->add(kFenwa, "getStringFromURL", "(Ljava/lang/String;)Ljava/lang/String;",
+              RecordingHost::returnsText(std::nullopt));
     host->add(kGames, "getPlayerNameGPGS", "()Ljava/lang/String;", RecordingHost::returnsText(std::nullopt));
     EXPECT_EQ(getUUID(), "");
     EXPECT_EQ(getCountry(), "");

@@ -18,18 +18,23 @@ struct Exported {
 };
 
 const Exported kCallbacks[] = {
-    {"Amazon shown", Java_com_orvikarya_library_AmazonInterstitialAdsWrapper_onAmazonInterstitialShown, false},
+    {"Amazon shown", Java_com_orvikarya_library_AmazonInterstitialAdsWrapper_onAmazonInterstitialShown,
+     false},
     {"AdMob shown", Java_com_orvikarya_library_AdMobInterstitialAdsWrapper_onInterstitialShown, false},
     {"Vmax shown", Java_com_orvikarya_library_VmaxInterstitialWrapper_onInterstitialShown, false},
     {"Chartboost shown", Java_com_orvikarya_library_ChartboostWrapper_onInterstitialShown, false},
     {"Inmobi shown", Java_com_orvikarya_library_InmobiInterstitialAdsWrapper_onInterstitialShown, false},
     {"Kidoz shown", Java_com_orvikarya_library_KidozInterstitialAdsWrapper_onInterstitialShown, false},
-    {"Amazon dismissed", Java_com_orvikarya_library_AmazonInterstitialAdsWrapper_onAmazonInterstitialDismissed, false},
-    {"AdMob dismissed", Java_com_orvikarya_library_AdMobInterstitialAdsWrapper_onInterstitialDismissed, false},
+    {"Amazon dismissed",
+     Java_com_orvikarya_library_AmazonInterstitialAdsWrapper_onAmazonInterstitialDismissed, false},
+    {"AdMob dismissed", Java_com_orvikarya_library_AdMobInterstitialAdsWrapper_onInterstitialDismissed,
+     false},
     {"Vmax dismissed", Java_com_orvikarya_library_VmaxInterstitialWrapper_onInterstitialDismissed, false},
     {"Chartboost dismissed", Java_com_orvikarya_library_ChartboostWrapper_onInterstitialDismissed, false},
-    {"Inmobi dismissed", Java_com_orvikarya_library_InmobiInterstitialAdsWrapper_onInterstitialDismissed, false},
-    {"Kidoz dismissed", Java_com_orvikarya_library_KidozInterstitialAdsWrapper_onInterstitialDismissed, false},
+    {"Inmobi dismissed", Java_com_orvikarya_library_InmobiInterstitialAdsWrapper_onInterstitialDismissed,
+     false},
+    {"Kidoz dismissed", Java_com_orvikarya_library_KidozInterstitialAdsWrapper_onInterstitialDismissed,
+     false},
     {"AdMob banner loaded", Java_com_orvikarya_library_AdMobBannerWrapper_onBannerLoaded, true},
     {"Inmobi banner loaded", Java_com_orvikarya_library_InmobiBannerAdsWrapper_onBannerLoaded, true},
     {"Kidoz banner loaded", Java_com_orvikarya_library_KidozBannerWrapper_onBannerLoaded, true},
@@ -51,14 +56,16 @@ protected:
 TEST_F(OrviAdsListenerTest, ABannerArrivingAfterHideIsHiddenAgain) {
     for (bool wanted : {false, true}) {
         for (const Exported& cb : kCallbacks) {
-            SCOPED_TRACE(testing::Message() << cb.name << (wanted ? " after showBanner" : " after hideBanner"));
+            SCOPED_TRACE(testing::Message()
+                         << cb.name << (wanted ? " after showBanner" : " after hideBanner"));
             wanted ? OrviAds::showBanner() : OrviAds::hideBanner();
             host->clearCalls();
             cb.callback(nullptr, eng::HostRef::Null);
             EXPECT_TRUE(host->calls().empty()) << "handed over, not run in the callback";
             runEngineFrame();
             const bool hides = cb.banner && !wanted;
-            EXPECT_EQ(host->callNames(), hides ? std::vector<std::string>{"hideBanner ()V"} : std::vector<std::string>{});
+            EXPECT_EQ(host->callNames(),
+                      hides ? std::vector<std::string>{"hideBanner ()V"} : std::vector<std::string>{});
             EXPECT_EQ(OrviAds::_allowBanner, wanted);
         }
     }
@@ -88,7 +95,8 @@ TEST_F(OrviAdsListenerTest, CallbacksFromAnotherThreadRunOnTheEngineThreadInOrde
     hostThread.join();
     EXPECT_TRUE(order.empty());
     runEngineFrame();
-    EXPECT_EQ(order, (std::vector<std::string>{"hide", "mark0", "hide", "hide", "mark1", "hide", "hide", "mark2", "hide"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"hide", "mark0", "hide", "hide", "mark1", "hide", "hide",
+                                               "mark2", "hide"}));
     for (const auto& call : host->calls()) EXPECT_EQ(call.thread, std::this_thread::get_id());
     EXPECT_FALSE(eng::Director::getInstance().isAnimating());
 }

@@ -60,8 +60,9 @@ TEST_F(OrviAdsTest, FirstInterstitialOfARunShowsNothing) {
     EXPECT_TRUE(calls().empty());
     EXPECT_FALSE(OrviAds::_isFirstAd);
     OrviAds::showInterstitial(false);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"AdMobInterstitialAdsWrapper isInterstitialReady ()Z",
-                                                 "KidozInterstitialAdsWrapper showInterstitialAds (Z)V false"}));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"AdMobInterstitialAdsWrapper isInterstitialReady ()Z",
+                                        "KidozInterstitialAdsWrapper showInterstitialAds (Z)V false"}));
 }
 
 TEST_F(OrviAdsTest, CrossPromotionComesOnEverySecondCall) {
@@ -83,7 +84,8 @@ TEST_F(OrviAdsTest, ShowBannerHidesFirstAndWantsTheBanner) {
     EXPECT_FALSE(OrviAds::_allowBanner);
     host->clearCalls();
     OrviAds::showBanner();
-    EXPECT_EQ(calls(), (std::vector<std::string>{"AdMobBannerWrapper hideBanner ()V", "AdMobBannerWrapper showBanner ()V"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"AdMobBannerWrapper hideBanner ()V",
+                                                 "AdMobBannerWrapper showBanner ()V"}));
     EXPECT_TRUE(OrviAds::_allowBanner);
 }
 
@@ -97,15 +99,20 @@ TEST_F(OrviAdsTest, ServiceThreeFallsBackToKidoz) {
         bool ready;
         const char* shownBy;
     } rows[] = {
-        {Ready, NotReady, true, "AdMobInterstitialAdsWrapper"},  {Ready, Missing, true, "AdMobInterstitialAdsWrapper"},
-        {NotReady, Ready, true, "KidozInterstitialAdsWrapper"},  {NotReady, NotReady, false, "KidozInterstitialAdsWrapper"},
-        {Missing, Ready, true, "KidozInterstitialAdsWrapper"},   {Missing, Missing, false, "KidozInterstitialAdsWrapper"},
+        {Ready, NotReady, true, "AdMobInterstitialAdsWrapper"},
+        {Ready, Missing, true, "AdMobInterstitialAdsWrapper"},
+        {NotReady, Ready, true, "KidozInterstitialAdsWrapper"},
+        {NotReady, NotReady, false, "KidozInterstitialAdsWrapper"},
+        {Missing, Ready, true, "KidozInterstitialAdsWrapper"},
+        {Missing, Missing, false, "KidozInterstitialAdsWrapper"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.admob << "/" << row.kidoz);
         host = RecordingHost::install();
-        if (row.admob != Missing) host->add(admob, "isInterstitialReady", "()Z", RecordingHost::returnsBoolean(row.admob == Ready));
-        if (row.kidoz != Missing) host->add(kidoz, "isInterstitialReady", "()Z", RecordingHost::returnsBoolean(row.kidoz == Ready));
+        if (row.admob != Missing)
+            host->add(admob, "isInterstitialReady", "()Z", RecordingHost::returnsBoolean(row.admob == Ready));
+        if (row.kidoz != Missing)
+            host->add(kidoz, "isInterstitialReady", "()Z", RecordingHost::returnsBoolean(row.kidoz == Ready));
         host->add(admob, "showInterstitialAds", "(Z)V");
         host->add(kidoz, "showInterstitialAds", "(Z)V");
         EXPECT_EQ(OrviAds::isInterstitialReady(), row.ready);
@@ -140,52 +147,69 @@ TEST_F(OrviAdsTest, EachServiceNumberReachesItsWrappers) {
         int service;
         std::vector<Calls> expected;  // one list per op above
     } rows[] = {
-        {0, {{},
-             {"AdMobBannerWrapper hideBanner ()V"},
-             {"AdMobBannerWrapper hideBanner ()V", "AdMobBannerWrapper showBanner ()V"},
-             {"AdMobBannerWrapper changeBannerToTop ()V"},
-             {"AdMobBannerWrapper changeBannerToBottom ()V"},
-             {"AdMobBannerWrapper setBackdropVisibility (Z)V true"},
-             {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z"},
-             {"AdMobInterstitialAdsWrapper showInterstitialAds (Z)V false"},
-             {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z"},
-             {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
-             {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
-        {1, {{},
-             {"VmaxBannerWrapperNoAPI hideBanner ()V"},
-             {"VmaxBannerWrapperNoAPI hideBanner ()V", "VmaxBannerWrapperNoAPI showBanner ()V"},
-             {"VmaxBannerWrapperNoAPI changeBannerToTop ()V"},
-             {"VmaxBannerWrapperNoAPI changeBannerToBottom ()V"},
-             {},
-             {"VmaxInterstitialWrapper isInterstitialReady ()Z"},
-             {"VmaxInterstitialWrapper showInterstitial ()V"},
-             {"VmaxInterstitialVideoWrapper isInterstitialVideoAvailable ()Z"},
-             {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
-             {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
-        {2, {{"KidozBannerWrapper isBannerReady ()Z"},
-             {"KidozBannerWrapper hideBanner ()V"},
-             {"KidozBannerWrapper hideBanner ()V", "KidozBannerWrapper showBanner ()V"},
-             {"KidozBannerWrapper changeBannerToTop ()V"},
-             {"KidozBannerWrapper changeBannerToBottom ()V"},
-             {"KidozBannerWrapper setBackdropVisibility (Z)V true"},
-             {"KidozInterstitialAdsWrapper isInterstitialReady ()Z"},
-             {"KidozInterstitialAdsWrapper showInterstitialAds (Z)V false"},
-             {"KidozInterstitialAdsWrapper isInterstitialReady ()Z"},
-             {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
-             {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
-        {3, {{"AdMobBannerWrapper isBannerReady ()Z"},
-             {"AdMobBannerWrapper hideBanner ()V"},
-             {"AdMobBannerWrapper hideBanner ()V", "AdMobBannerWrapper showBanner ()V"},
-             {"AdMobBannerWrapper changeBannerToTop ()V"},
-             {"AdMobBannerWrapper changeBannerToBottom ()V"},
-             {"AdMobBannerWrapper setBackdropVisibility (Z)V true"},
-             {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z", "KidozInterstitialAdsWrapper isInterstitialReady ()Z"},
-             {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z", "KidozInterstitialAdsWrapper showInterstitialAds (Z)V false"},
-             {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z", "KidozInterstitialAdsWrapper isInterstitialReady ()Z"},
-             {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
-             {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
-        {7, {{}, {}, {}, {}, {}, {}, {}, {}, {}, {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
-             {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
+        {0,
+         {{},
+          {"AdMobBannerWrapper hideBanner ()V"},
+          {"AdMobBannerWrapper hideBanner ()V", "AdMobBannerWrapper showBanner ()V"},
+          {"AdMobBannerWrapper changeBannerToTop ()V"},
+          {"AdMobBannerWrapper changeBannerToBottom ()V"},
+          {"AdMobBannerWrapper setBackdropVisibility (Z)V true"},
+          {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z"},
+          {"AdMobInterstitialAdsWrapper showInterstitialAds (Z)V false"},
+          {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z"},
+          {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
+          {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
+        {1,
+         {{},
+          {"VmaxBannerWrapperNoAPI hideBanner ()V"},
+          {"VmaxBannerWrapperNoAPI hideBanner ()V", "VmaxBannerWrapperNoAPI showBanner ()V"},
+          {"VmaxBannerWrapperNoAPI changeBannerToTop ()V"},
+          {"VmaxBannerWrapperNoAPI changeBannerToBottom ()V"},
+          {},
+          {"VmaxInterstitialWrapper isInterstitialReady ()Z"},
+          {"VmaxInterstitialWrapper showInterstitial ()V"},
+          {"VmaxInterstitialVideoWrapper isInterstitialVideoAvailable ()Z"},
+          {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
+          {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
+        {2,
+         {{"KidozBannerWrapper isBannerReady ()Z"},
+          {"KidozBannerWrapper hideBanner ()V"},
+          {"KidozBannerWrapper hideBanner ()V", "KidozBannerWrapper showBanner ()V"},
+          {"KidozBannerWrapper changeBannerToTop ()V"},
+          {"KidozBannerWrapper changeBannerToBottom ()V"},
+          {"KidozBannerWrapper setBackdropVisibility (Z)V true"},
+          {"KidozInterstitialAdsWrapper isInterstitialReady ()Z"},
+          {"KidozInterstitialAdsWrapper showInterstitialAds (Z)V false"},
+          {"KidozInterstitialAdsWrapper isInterstitialReady ()Z"},
+          {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
+          {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
+        {3,
+         {{"AdMobBannerWrapper isBannerReady ()Z"},
+          {"AdMobBannerWrapper hideBanner ()V"},
+          {"AdMobBannerWrapper hideBanner ()V", "AdMobBannerWrapper showBanner ()V"},
+          {"AdMobBannerWrapper changeBannerToTop ()V"},
+          {"AdMobBannerWrapper changeBannerToBottom ()V"},
+          {"AdMobBannerWrapper setBackdropVisibility (Z)V true"},
+          {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z",
+           "KidozInterstitialAdsWrapper isInterstitialReady ()Z"},
+          {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z",
+           "KidozInterstitialAdsWrapper showInterstitialAds (Z)V false"},
+          {"AdMobInterstitialAdsWrapper isInterstitialReady ()Z",
+           "KidozInterstitialAdsWrapper isInterstitialReady ()Z"},
+          {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
+          {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
+        {7,
+         {{},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {},
+          {"AdMobTriggeredAdsWrapper isTriggeredAdsReady ()Z"},
+          {"AdMobTriggeredAdsWrapper showTriggeredAds ()V"}}},
     };
     for (const Row& row : rows) {
         OrviAds::resetForTests();
@@ -230,7 +254,8 @@ TEST_F(OrviAdsTest, InterstitialVideoMakesAtMostOneShowRequest) {
         {9, 1, false, nullptr},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.service << " ready " << int{row.ready} << " first " << row.firstAd);
+        SCOPED_TRACE(testing::Message()
+                     << row.service << " ready " << int{row.ready} << " first " << row.firstAd);
         host = RecordingHost::install();
         offerAll(*host, row.ready);
         OrviAds::_AdServiceID = row.service;

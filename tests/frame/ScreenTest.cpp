@@ -167,8 +167,8 @@ TEST_F(ScreenTest, LeavesOnce) {
     };
     const Row rows[] = {
         {"a scene to go to", kStandIn, true, true, nullptr, false},
-        {"a scene not built yet: nothing stops", kNotBuilt, false, false, "Probe: no scene to go to (Scene12)",
-         true},
+        {"a scene not built yet: nothing stops", kNotBuilt, false, false,
+         "Probe: no scene to go to (Scene12)", true},
         {"a factory that fails", kFailing, true, false, "Probe: SceneMenu could not be built", true},
         {"no target: stops and stays", kNowhere, true, false, nullptr, false},
     };
@@ -185,7 +185,8 @@ TEST_F(ScreenTest, LeavesOnce) {
         EXPECT_TRUE(probe->claimLeaving());
         EXPECT_FALSE(probe->claimLeaving());
         EXPECT_TRUE(probe->leaving());
-        const bool gone = probe->leaveTo(targets[r.target], [&] { ++stops; }, Screen::fade(1.0));
+        const bool gone = probe->leaveTo(
+            targets[r.target], [&] { ++stops; }, Screen::fade(1.0));
         EXPECT_EQ(gone, r.changes);
         EXPECT_EQ(stops, r.stops ? 1 : 0);
         if (r.log) {
@@ -193,7 +194,8 @@ TEST_F(ScreenTest, LeavesOnce) {
         }
         EXPECT_EQ(probe->leaving(), !r.usableAgain);
         // A second leaving step changes nothing once the screen has left.
-        probe->leaveTo("Scene02", [&] { ++stops; }, Screen::fade(1.0));
+        probe->leaveTo(
+            "Scene02", [&] { ++stops; }, Screen::fade(1.0));
         if (!r.usableAgain) {
             EXPECT_EQ(stops, r.stops ? 1 : 0);
         }

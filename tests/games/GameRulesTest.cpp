@@ -10,8 +10,8 @@ TEST(GameRulesTest, ClockText) {
     const struct {
         int seconds;
         const char* text;
-    } rows[] = {{0, "00:00"},   {9, "00:09"},   {10, "00:10"},  {59, "00:59"},  {60, "01:00"},
-                {65, "01:05"},  {599, "09:59"}, {600, "10:00"}, {605, "10:05"}, {-1, "00:00"}};
+    } rows[] = {{0, "00:00"},  {9, "00:09"},   {10, "00:10"},  {59, "00:59"},  {60, "01:00"},
+                {65, "01:05"}, {599, "09:59"}, {600, "10:00"}, {605, "10:05"}, {-1, "00:00"}};
     for (const auto& r : rows) EXPECT_EQ(GameRules::clockText(r.seconds), r.text) << r.seconds << " s";
 }
 
@@ -19,7 +19,8 @@ TEST(GameRulesTest, ScoreText) {
     const struct {
         int points;
         const char* text;
-    } rows[] = {{0, "0000"}, {9, "0009"}, {10, "0010"}, {99, "0099"}, {100, "0100"}, {190, "0190"}, {1000, "1000"}};
+    } rows[] = {{0, "0000"},   {9, "0009"},   {10, "0010"},  {99, "0099"},
+                {100, "0100"}, {190, "0190"}, {1000, "1000"}};
     for (const auto& r : rows) EXPECT_EQ(GameRules::scoreText(r.points), r.text) << r.points << " points";
 }
 

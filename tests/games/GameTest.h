@@ -78,7 +78,6 @@ protected:
         }
         return out;
     }
-
 };
 
 }  // namespace kaltest

@@ -30,7 +30,8 @@ protected:
     // The slots of each picture of the deal.
     std::map<int, std::vector<int>> pairs() const {
         std::map<int, std::vector<int>> out;
-        for (int i = 0; i < game->cardCount; ++i) out[game->slotPicture[static_cast<std::size_t>(i)]].push_back(i);
+        for (int i = 0; i < game->cardCount; ++i)
+            out[game->slotPicture[static_cast<std::size_t>(i)]].push_back(i);
         return out;
     }
     // Turns every pair of the deal; after each pair but the level's last,
@@ -56,7 +57,8 @@ protected:
     int cardsOnLayer() const {
         int n = 0;
         for (const auto& c : game->getChildren()) {
-            n += c->getTag() >= SceneGameMemory::kFirstCardTag && c->getTag() < SceneGameMemory::kFirstCardTag + 32;
+            n += c->getTag() >= SceneGameMemory::kFirstCardTag &&
+                 c->getTag() < SceneGameMemory::kFirstCardTag + 32;
         }
         return n;
     }
@@ -84,7 +86,8 @@ TEST_F(SceneGameMemoryTest, DealsFollowTheLevelTable) {
             const auto used = pairs();
             EXPECT_EQ(used.size(), static_cast<std::size_t>(row.cards / 2));
             for (const auto& [picture, slots] : used) EXPECT_EQ(slots.size(), 2u) << "picture " << picture;
-            for (int i = 0; i < row.cards / 2; ++i) EXPECT_EQ(used.count(game->pictureOrder[static_cast<std::size_t>(i)]), 1u);
+            for (int i = 0; i < row.cards / 2; ++i)
+                EXPECT_EQ(used.count(game->pictureOrder[static_cast<std::size_t>(i)]), 1u);
             for (int i = 0; i < row.cards; ++i) {
                 const auto c = card(i);
                 ASSERT_NE(c, nullptr);
@@ -117,7 +120,8 @@ TEST_F(SceneGameMemoryTest, PreviewShowsEveryCardAndKeepsTouchesOff) {
     // Each card sounds as it starts closing.
     const auto open = soundTimes("sfx/kartu_open");
     ASSERT_EQ(open.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(open[static_cast<std::size_t>(i)], 1.0 + i / 4.0 + 2.4, kTolerance);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(open[static_cast<std::size_t>(i)], 1.0 + i / 4.0 + 2.4, kTolerance);
     tap(0);
     EXPECT_EQ(game->cardState[0], 1);
     EXPECT_EQ(game->openCount, 1);
@@ -155,7 +159,8 @@ TEST_F(SceneGameMemoryTest, FullGameThroughFiveLevels) {
     // The results sound comes after every effect was stopped.
     const auto& calls = sound->calls();
     ASSERT_FALSE(calls.empty());
-    auto last = std::find_if(calls.rbegin(), calls.rend(), [](const auto& c) { return c.name == "stopAllEffects"; });
+    auto last =
+        std::find_if(calls.rbegin(), calls.rend(), [](const auto& c) { return c.name == "stopAllEffects"; });
     ASSERT_NE(last, calls.rend());
     EXPECT_TRUE(endsWith((last - 1)->path, "sfx/timering.ogg"));
     EXPECT_FALSE(game->isScheduled("updateTimer"));

@@ -125,14 +125,16 @@ TEST_F(SceneGameTepatCepatTest, CountdownLabelsNineTicksAndTheEnd) {
     const struct {
         double at;
         const char* label;
-    } rows[] = {{0.5, "02:00"}, {1.5, "01:59"}, {55.5, "01:05"}, {111.5, "00:09"}, {120.5, "00:00"}, {121.2, "00:00"}};
+    } rows[] = {{0.5, "02:00"},   {1.5, "01:59"},   {55.5, "01:05"},
+                {111.5, "00:09"}, {120.5, "00:00"}, {121.2, "00:00"}};
     for (const auto& r : rows) {
         until(r.at);
         EXPECT_EQ(quiz->timerLabel->getString(), r.label) << r.at << " s";
     }
     const auto ticks = soundTimes("sfx/timetick");
     ASSERT_EQ(ticks.size(), 9u);
-    for (std::size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], 112.0 + static_cast<double>(i), kTolerance);
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_NEAR(ticks[i], 112.0 + static_cast<double>(i), kTolerance);
     EXPECT_TRUE(quiz->locked);
     EXPECT_FALSE(quiz->isScheduled("updateTimer"));
     EXPECT_EQ(GlobalVar::resultsType, 1);

@@ -25,9 +25,7 @@ protected:
 };
 
 TEST_F(SceneResultTest, RevealByStarsAndKind) {
-    const struct {
-        int stars, type;
-    } rows[] = {{0, 0}, {0, 1}, {1, 1}, {3, 0}, {5, 1}, {5, 0}};
+    const struct { int stars, type; } rows[] = {{0, 0}, {0, 1}, {1, 1}, {3, 0}, {5, 1}, {5, 0}};
     for (const auto& r : rows) {
         SCOPED_TRACE("stars " + std::to_string(r.stars) + " type " + std::to_string(r.type));
         restart();
@@ -66,8 +64,10 @@ TEST_F(SceneResultTest, PlayAgainOpensTheGameJustPlayedAndMenuTheMenu) {
         int game;
         bool again;
         const char* opens;
-    } rows[] = {{1, true, "SceneGameTepatCepat"}, {2, true, "SceneGameSticker"},
-                {3, true, "SceneGameMemory"},     {4, true, "SceneGameDressUpSingle"},
+    } rows[] = {{1, true, "SceneGameTepatCepat"},
+                {2, true, "SceneGameSticker"},
+                {3, true, "SceneGameMemory"},
+                {4, true, "SceneGameDressUpSingle"},
                 {3, false, "SceneMenu"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.opens);
@@ -136,8 +136,8 @@ TEST_F(SceneResultTest, InterstitialByCrossPromotionCounterAndWay) {
         int counter;
         Way way;
         int asked;
-    } rows[] = {{0, Menu, 1}, {0, Back, 1}, {0, Again, 1}, {1, Menu, 0}, {1, Back, 0},
-                {1, Again, 1}, {2, Back, 1}, {3, Menu, 0}, {3, Again, 1}};
+    } rows[] = {{0, Menu, 1},  {0, Back, 1}, {0, Again, 1}, {1, Menu, 0}, {1, Back, 0},
+                {1, Again, 1}, {2, Back, 1}, {3, Menu, 0},  {3, Again, 1}};
     for (const auto& r : rows) {
         SCOPED_TRACE("counter " + std::to_string(r.counter) + " way " + std::to_string(r.way));
         restart();
@@ -174,7 +174,8 @@ TEST_F(SceneResultTest, SevenEffectsPreloadedAndUnloaded) {
     };
     const auto loaded = names("preloadEffect");
     ASSERT_EQ(loaded.size(), std::size(SceneResult::kEffects));
-    for (std::size_t i = 0; i < loaded.size(); ++i) EXPECT_TRUE(endsWith(loaded[i], std::string(SceneResult::kEffects[i]) + ".ogg"));
+    for (std::size_t i = 0; i < loaded.size(); ++i)
+        EXPECT_TRUE(endsWith(loaded[i], std::string(SceneResult::kEffects[i]) + ".ogg"));
     until(1.2);
     pressBack();
     frame();

@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         HostedSceneTest::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* method : {"showRate", "showMore", "showMail"}) host->add(HostClass::kFenwa, method, "()V");
+        for (const char* method : {"showRate", "showMore", "showMail"})
+            host->add(HostClass::kFenwa, method, "()V");
         opener = &eng::RecordingUrlOpener::install();
         box = &eng::RecordingMessageBox::install();
         OrviAudio::setMusicEnabled(true);
@@ -64,7 +65,8 @@ protected:
         for (const auto& c : changes) {
             char d[16];
             std::snprintf(d, sizeof d, " %.2f", c.duration);
-            out.push_back(c.incoming + (c.withTransition ? " " + std::string(eng::toString(c.kind)) + d : " none"));
+            out.push_back(c.incoming +
+                          (c.withTransition ? " " + std::string(eng::toString(c.kind)) + d : " none"));
         }
         return out;
     }

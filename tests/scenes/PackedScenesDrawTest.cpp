@@ -73,7 +73,8 @@ protected:
     static int largestDifference(const eng::Screenshot::Pixels& a, const eng::Screenshot::Pixels& b) {
         if (a.rgba.size() != b.rgba.size() || a.rgba.empty()) return 256;
         int most = 0;
-        for (std::size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+        for (std::size_t i = 0; i < a.rgba.size(); ++i)
+            most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
         return most;
     }
 
@@ -159,7 +160,8 @@ TEST_F(PackedScenesDrawTest, EachSceneDrawsTheSamePackedAsWithATextureEach) {
              until(10.4);
              capture();
              expectSharedWhenPacked(splash->starTexture, splash->logo->getTexture());
-             expectSharedWhenPacked(splash->progressBar->getSprite()->getTexture(), splash->logo->getTexture());
+             expectSharedWhenPacked(splash->progressBar->getSprite()->getTexture(),
+                                    splash->logo->getTexture());
          }},
     };
     // At the design size every texel is read at its centre; a window scaled
@@ -167,8 +169,8 @@ TEST_F(PackedScenesDrawTest, EachSceneDrawsTheSamePackedAsWithATextureEach) {
     const eng::Size windows[] = {{1024, 768}, {777, 581}};
     for (const Row& row : rows) {
         for (const eng::Size window : windows) {
-            SCOPED_TRACE(std::string(row.name) + " in " + std::to_string(static_cast<int>(window.width)) + " x " +
-                         std::to_string(static_cast<int>(window.height)));
+            SCOPED_TRACE(std::string(row.name) + " in " + std::to_string(static_cast<int>(window.width)) +
+                         " x " + std::to_string(static_cast<int>(window.height)));
             const auto own = render(row.drive, false, window);
             const auto packed = render(row.drive, true, window);
             ASSERT_EQ(packed.size(), own.size());

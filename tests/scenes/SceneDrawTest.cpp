@@ -16,7 +16,8 @@ protected:
         auto t = eng::TextureCache::getInstance().get(path);
         if (!t) return false;
         const int up = t->height() * 32 / 100;
-        const auto screen = at(static_cast<int>(centre.x), static_cast<int>(centre.y + static_cast<float>(up) * scale));
+        const auto screen =
+            at(static_cast<int>(centre.x), static_cast<int>(centre.y + static_cast<float>(up) * scale));
         return near(screen, texel(path, t->width() / 2, t->height() / 2 - up));
     }
 };
@@ -47,7 +48,8 @@ TEST_F(SceneDrawTest, TheEnding) {
     EXPECT_TRUE(shows("gfx/Tamat.png", {512, 700}));
     // The mascot shows frame A of its sheet.
     const eng::Vec2 ceri = ending->ceri->getPosition();
-    EXPECT_TRUE(near(at(static_cast<int>(ceri.x), static_cast<int>(ceri.y) + 70), texel(SceneTamat::kCeriSheet, 98, 116 - 70)));
+    EXPECT_TRUE(near(at(static_cast<int>(ceri.x), static_cast<int>(ceri.y) + 70),
+                     texel(SceneTamat::kCeriSheet, 98, 116 - 70)));
     // The heading's ink is its colour.
     int ink = 0;
     for (int x = 300; x < 700; ++x) {

@@ -83,7 +83,9 @@ TEST_F(SceneMenuExitTest, TheFirstWayOutWins) {
         {"two reading-mode taps", {Story, Auto, Self}, "Scene01"},
         {"two game taps", {Games, Game0, Game1}, "SceneGameTepatCepat"},
         {"a game tap, then a reading tap", {Games, Game1, Back, Story, Self}, "SceneGameSticker"},
-        {"a game tap, the back key, the parents' button", {Games, Game0, Back, Parents}, "SceneGameTepatCepat"},
+        {"a game tap, the back key, the parents' button",
+         {Games, Game0, Back, Parents},
+         "SceneGameTepatCepat"},
         {"a game tap, the back key, more apps", {Games, Game0, Back, More}, "SceneGameTepatCepat"},
     };
     for (const auto& r : rows) {
@@ -95,8 +97,14 @@ TEST_F(SceneMenuExitTest, TheFirstWayOutWins) {
         openReady();
         for (Step s : r.steps) {
             switch (s) {
-                case Story: touch(menu->storyButton->getPosition()); advance(1.5); break;
-                case Games: touch(menu->gamesButton->getPosition()); advance(1.5); break;
+                case Story:
+                    touch(menu->storyButton->getPosition());
+                    advance(1.5);
+                    break;
+                case Games:
+                    touch(menu->gamesButton->getPosition());
+                    advance(1.5);
+                    break;
                 case Auto: touch(at(menu->autoButton)); break;
                 case Self: touch(at(menu->selfButton)); break;
                 case Game0: touch(at(menu->gameButtons[0])); break;

@@ -20,9 +20,7 @@ protected:
         const auto& t = menu->moreIcon->getTexture();
         return t ? t->key() : "";
     }
-    void openStoryPanel() {
-        touch(at(menu->storyButton));
-    }
+    void openStoryPanel() { touch(at(menu->storyButton)); }
     static std::vector<eng::ParticleSystem*> burstsOf(const SceneMenu* m) {
         std::vector<eng::ParticleSystem*> out;
         for (const auto& c : m->getChildren()) {
@@ -87,7 +85,9 @@ TEST_F(SceneMenuTest, TheThemeStartsWithTheTitlesEndOnlyWhenMusicIsOnAndNothingP
         bool music;
         bool playing;
         int themes;
-    } rows[] = {{"music on, silence", true, false, 1}, {"music off", false, false, 0}, {"music plays", true, true, 0}};
+    } rows[] = {{"music on, silence", true, false, 1},
+                {"music off", false, false, 0},
+                {"music plays", true, true, 0}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         fresh();

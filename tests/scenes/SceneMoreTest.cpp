@@ -42,7 +42,8 @@ protected:
     void pageShown(SceneMore* more) { news(more->webView, Event::DidFinish, more->pageAddress); }
     SceneMore* runningMore() {
         const auto scene = director().getRunningScene();
-        return scene->getChildren().empty() ? nullptr : dynamic_cast<SceneMore*>(scene->getChildren().front().get());
+        return scene->getChildren().empty() ? nullptr
+                                            : dynamic_cast<SceneMore*>(scene->getChildren().front().get());
     }
     std::size_t answers() const { return web->answers().size(); }
 
@@ -53,7 +54,9 @@ TEST_F(SceneMoreTest, PageByLanguageUnderTheSpinner) {
     const struct {
         int language;
         const char* page;
-    } rows[] = {{0, GlobalVar::kMoreAppsPageId}, {1, GlobalVar::kMoreAppsPageEn}, {2, GlobalVar::kMoreAppsDefaultPage}};
+    } rows[] = {{0, GlobalVar::kMoreAppsPageId},
+                {1, GlobalVar::kMoreAppsPageEn},
+                {2, GlobalVar::kMoreAppsDefaultPage}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.language);
         fresh();
@@ -90,7 +93,8 @@ TEST_F(SceneMoreTest, ShouldStartDecidesFollowHandOverRebuildOrClose) {
     } rows[] = {
         {"the first page", false, GlobalVar::kMoreAppsPageId, true, false, nullptr},
         {"a redirect while loading", false, "https://cdn.orvikarya.com/moreapps/", true, false, nullptr},
-        {"the exit marker while loading", false, "https://x.com/vexlor:exit", false, false, "SceneMenu Fade 0.25"},
+        {"the exit marker while loading", false, "https://x.com/vexlor:exit", false, false,
+         "SceneMenu Fade 0.25"},
         {"the bare exit marker, page shown", true, "vexlor:exit", false, false, "SceneMenu Fade 0.25"},
         {"an https link, page shown", true, kLink, true, true, "SceneMore none"},
         {"an http link, page shown", true, "http://www.orvikarya.com/", true, true, "SceneMore none"},

@@ -36,7 +36,8 @@ protected:
         advance(0.45);
     }
     static bool shows(const eng::Sprite::Ptr& sprite, const std::string& path) {
-        return sprite->getTexture() && sprite->getTexture() == eng::TextureCache::getInstance().addImage(path);
+        return sprite->getTexture() &&
+               sprite->getTexture() == eng::TextureCache::getInstance().addImage(path);
     }
     static bool allChoicesAt(const ScenePersetujuan& gate, float scale) {
         for (const auto& c : gate.choices) {
@@ -67,7 +68,8 @@ TEST_F(ScenePersetujuanTest, QuestionComesFromTheSharedEngine) {
         EXPECT_EQ(gate->question, r.question);
         EXPECT_EQ(gate->answer, (std::array<int, 3>{-1, -1, -1}));
         for (std::size_t i = 0; i < 3; ++i) {
-            EXPECT_TRUE(shows(gate->words[i], "gfx/PersetujuanTeks" + std::to_string(r.question[i]) + ".png")) << i;
+            EXPECT_TRUE(shows(gate->words[i], "gfx/PersetujuanTeks" + std::to_string(r.question[i]) + ".png"))
+                << i;
         }
     }
     // Over many openings the first two words never match.

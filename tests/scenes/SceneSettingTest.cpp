@@ -58,9 +58,11 @@ TEST_F(SceneSettingTest, BadgesSitTenPointsInFromACorner) {
     const auto& badge = panel->stickerButton->getChildren().back();
     EXPECT_EQ(badge->getPosition(), (eng::Vec2{sticker.width - 10, sticker.height - 10}));
     EXPECT_FLOAT_EQ(badge->getScale(), 0.5f);
-    for (const auto& button : {panel->rateButton, panel->moreButton, panel->mailButton, panel->facebookButton}) {
+    for (const auto& button :
+         {panel->rateButton, panel->moreButton, panel->mailButton, panel->facebookButton}) {
         const eng::Size s = button->getContentSize();
-        for (const auto& image : {button->getNormalImage(), button->getSelectedImage(), button->getDisabledImage()}) {
+        for (const auto& image :
+             {button->getNormalImage(), button->getSelectedImage(), button->getDisabledImage()}) {
             ASSERT_EQ(image->getChildren().size(), 1u);
             EXPECT_EQ(image->getChildren()[0]->getPosition(), (eng::Vec2{10, s.height - 10}));
             EXPECT_FLOAT_EQ(image->getChildren()[0]->getScale(), 0.5f);
@@ -122,7 +124,8 @@ TEST_F(SceneSettingTest, CloseAndBackLeaveOnceWithTheMusicPlaying) {
         const char* name;
         bool back;
         bool secondBack;
-    } rows[] = {{"close, then back", false, true}, {"back, then close", true, false}, {"back twice", true, true}};
+    } rows[] = {
+        {"close, then back", false, true}, {"back, then close", true, false}, {"back twice", true, true}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         fresh();

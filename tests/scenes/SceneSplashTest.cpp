@@ -15,7 +15,9 @@ protected:
         }
         return nullptr;
     }
-    static eng::TexturePtr cachedStar() { return eng::TextureCache::getInstance().get(SceneSplash::kStarImage); }
+    static eng::TexturePtr cachedStar() {
+        return eng::TextureCache::getInstance().get(SceneSplash::kStarImage);
+    }
     SceneSplash* splash = nullptr;
 };
 

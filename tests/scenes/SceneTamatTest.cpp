@@ -21,7 +21,8 @@ TEST_F(SceneTamatTest, ScreenNameFollowsTheReadingMode) {
         open(autoPlay);
         const auto calls = host->calls();
         ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0].args, std::vector<std::string>{autoPlay ? "SceneTamat - AutoPlay" : "SceneTamat - Manual"});
+        EXPECT_EQ(calls[0].args,
+                  std::vector<std::string>{autoPlay ? "SceneTamat - AutoPlay" : "SceneTamat - Manual"});
     }
 }
 
@@ -63,7 +64,6 @@ TEST_F(SceneTamatTest, ReadByMyselfSwitchesToTheThemeAndLetsThePairSpeak) {
     EXPECT_NEAR(ceri[1], 18.0, kTolerance);
     EXPECT_NEAR(nenek[1], 20.0, kTolerance);
     EXPECT_TRUE(changes.empty());
-
 }
 
 TEST_F(SceneTamatTest, ACharacterSpeaksOnceInItsQuietTime) {

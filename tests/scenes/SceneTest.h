@@ -16,7 +16,8 @@ protected:
         if (HasFatalFailure()) return;
         using eng::RecordingHost;
         host->add(HostClass::kChartboost, "showCrossInterstitial", "()V");
-        host->add(HostClass::kAdMobInterstitial, "isInterstitialReady", "()Z", RecordingHost::returnsBoolean(0));
+        host->add(HostClass::kAdMobInterstitial, "isInterstitialReady", "()Z",
+                  RecordingHost::returnsBoolean(0));
         host->add(HostClass::kAdMobInterstitial, "showInterstitialAds", "(Z)V");
         host->add(HostClass::kKidozInterstitial, "showInterstitialAds", "(Z)V");
         for (const char* name : kLeadsTo) {
@@ -54,8 +55,22 @@ protected:
     }
 
     static constexpr const char* kLeadsTo[] = {
-        "SceneBye", "Scene01", "Scene02", "Scene03", "Scene04", "Scene05", "Scene06", "Scene07", "Scene08",
-        "Scene09", "Scene10", "Scene11", "Scene12", "SceneGameTepatCepat", "SceneGameSticker", "SceneGameMemory",
+        "SceneBye",
+        "Scene01",
+        "Scene02",
+        "Scene03",
+        "Scene04",
+        "Scene05",
+        "Scene06",
+        "Scene07",
+        "Scene08",
+        "Scene09",
+        "Scene10",
+        "Scene11",
+        "Scene12",
+        "SceneGameTepatCepat",
+        "SceneGameSticker",
+        "SceneGameMemory",
         "SceneGameDressUpSingle",
     };
 

@@ -43,21 +43,76 @@ TEST_F(GlobalVarHostTest, ShortcutsPassThroughToTheirHostMethods) {
         std::function<std::string()> call;
         std::string result;
     } rows[] = {
-        {"showMail", "()V", {}, [] { GlobalVar::jniShowMail(); return ""; }, ""},
-        {"showRate", "()V", {}, [] { GlobalVar::jniShowRate(); return ""; }, ""},
-        {"showMore", "()V", {}, [] { GlobalVar::jniShowMore(); return ""; }, ""},
+        {"showMail",
+         "()V",
+         {},
+         [] {
+             GlobalVar::jniShowMail();
+             return "";
+         },
+         ""},
+        {"showRate",
+         "()V",
+         {},
+         [] {
+             GlobalVar::jniShowRate();
+             return "";
+         },
+         ""},
+        {"showMore",
+         "()V",
+         {},
+         [] {
+             GlobalVar::jniShowMore();
+             return "";
+         },
+         ""},
         {"isTablet", "()Z", {}, [] { return std::to_string(GlobalVar::jniIsTablet()); }, "1"},
-        {"openOtherApp", "(" + kText + ")V", {"com.lain"}, [] { GlobalVar::jniOpenOtherApps("com.lain"); return ""; }, ""},
-        {"showToast", "(" + kText + "I)V", {"Halo", "1"}, [] { GlobalVar::jniDisplayToast("Halo", 1); return ""; }, ""},
-        {"showLoadingDialog", "(" + kText + kText + ")V", {"Judul", "Tunggu"},
-         [] { GlobalVar::jniShowLoadingDialog("Judul", "Tunggu"); return ""; }, ""},
-        {"hideLoadingDialog", "()V", {}, [] { GlobalVar::jniHideLoadingDialog(); return ""; }, ""},
-        {"getDeviceCapabilityCode", "()I", {}, [] { return std::to_string(GlobalVar::jniGetDeviceCapabilityCode()); }, "2"},
+        {"openOtherApp",
+         "(" + kText + ")V",
+         {"com.lain"},
+         [] {
+             GlobalVar::jniOpenOtherApps("com.lain");
+             return "";
+         },
+         ""},
+        {"showToast",
+         "(" + kText + "I)V",
+         {"Halo", "1"},
+         [] {
+             GlobalVar::jniDisplayToast("Halo", 1);
+             return "";
+         },
+         ""},
+        {"showLoadingDialog",
+         "(" + kText + kText + ")V",
+         {"Judul", "Tunggu"},
+         [] {
+             GlobalVar::jniShowLoadingDialog("Judul", "Tunggu");
+             return "";
+         },
+         ""},
+        {"hideLoadingDialog",
+         "()V",
+         {},
+         [] {
+             GlobalVar::jniHideLoadingDialog();
+             return "";
+         },
+         ""},
+        {"getDeviceCapabilityCode",
+         "()I",
+         {},
+         [] { return std::to_string(GlobalVar::jniGetDeviceCapabilityCode()); },
+         "2"},
         {"hasInternetAccess", "()Z", {}, [] { return std::to_string(GlobalVar::jniHasInternet()); }, "1"},
         {"getUUID", "()" + kText, {}, [] { return GlobalVar::jniGetUUID(); }, "uuid-1"},
         {"getCountry", "()" + kText, {}, [] { return GlobalVar::jniGetCountry(); }, "ID"},
-        {"getStringFromURL", "(" + kText + ")" + kText, {"http://contoh.id"},
-         [] { return GlobalVar::jniGetStringFromURL("http://contoh.id"); }, "isi"},
+        {"getStringFromURL",
+         "(" + kText + ")" + kText,
+         {"http://contoh.id"},
+         [] { return GlobalVar::jniGetStringFromURL("http://contoh.id"); },
+         "isi"},
         {"getPackageName", "()" + kText, {}, [] { return GlobalVar::jniGetPackageName(); }, "com.cerita"},
     };
     for (const auto& row : rows) {
@@ -106,7 +161,8 @@ TEST_F(GlobalVarHostTest, SharingUsesTwoClassPaths) {
     EXPECT_EQ(calls[0].classPath, kLibFenwa);
     EXPECT_EQ(calls[0].args, std::vector<std::string>{"lihat ini"});
     EXPECT_EQ(calls[2].classPath, kFenwa);
-    EXPECT_EQ(calls[2].args, std::vector<std::string>{std::string(GlobalVar::kStoreDetailsPrefix) + "com.contoh.cerita"});
+    EXPECT_EQ(calls[2].args,
+              std::vector<std::string>{std::string(GlobalVar::kStoreDetailsPrefix) + "com.contoh.cerita"});
 }
 
 TEST_F(GlobalVarHostTest, ShareAppWithoutPackageNameSharesThePrefix) {
@@ -148,13 +204,19 @@ TEST_F(GlobalVarHostTest, OnlyWebAddressesReachTheOpener) {
     GlobalVar::jniShowTwitter();
     GlobalVar::jniShowGooglePlus();
     GlobalVar::jniShowUrl("http://contoh.id/cerita?a=1&b=2");
-    const char* const refused[] = {"file:///etc/passwd", "-h http://contoh.id", "javascript:alert(1)",
-                                   "http://contoh.id/\nrm -rf", "mailto:a@contoh.id", "", nullptr};
+    const char* const refused[] = {"file:///etc/passwd",
+                                   "-h http://contoh.id",
+                                   "javascript:alert(1)",
+                                   "http://contoh.id/\nrm -rf",
+                                   "mailto:a@contoh.id",
+                                   "",
+                                   nullptr};
     for (const char* address : refused) GlobalVar::jniShowUrl(address);
     std::vector<std::string> opened;
     for (const auto& o : opener.opened()) opened.push_back(o.url);
-    EXPECT_EQ(opened, (std::vector<std::string>{GlobalVar::kFacebookUrl, GlobalVar::kInstagramUrl, GlobalVar::kTwitterUrl,
-                                                GlobalVar::kGooglePlusUrl, "http://contoh.id/cerita?a=1&b=2"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{GlobalVar::kFacebookUrl, GlobalVar::kInstagramUrl,
+                                                GlobalVar::kTwitterUrl, GlobalVar::kGooglePlusUrl,
+                                                "http://contoh.id/cerita?a=1&b=2"}));
     eng::UrlOpener::install(nullptr);
 }
 

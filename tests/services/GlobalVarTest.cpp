@@ -90,7 +90,8 @@ TEST_F(GlobalVarTest, SpriteOnButtonIsCopiedToEveryImage) {
     sprite->setColor({1, 2, 3});
 
     GlobalVar::addChildNodeToButton(sprite, button, true, 99, 99);
-    const Node::Ptr images[] = {button->getNormalImage(), button->getSelectedImage(), button->getDisabledImage()};
+    const Node::Ptr images[] = {button->getNormalImage(), button->getSelectedImage(),
+                                button->getDisabledImage()};
     for (const auto& img : images) {
         ASSERT_EQ(img->getChildren().size(), 1u);
         const auto& s = img->getChildren().front();
@@ -118,10 +119,14 @@ TEST_F(GlobalVarTest, LabelOnButtonIsCopiedToEveryImage) {
         std::string systemFont;
     };
     const Case cases[] = {
-        {"font file", eng::Label::createWithTTF("Main", font, 18, {60, 20}, eng::TextHAlignment::Right,
-                                                eng::TextVAlignment::Bottom), ""},
-        {"system font", eng::Label::createWithSystemFont("Main", "NoSuchFont", 22, {}, eng::TextHAlignment::Center,
-                                                         eng::TextVAlignment::Center), "NoSuchFont"},
+        {"font file",
+         eng::Label::createWithTTF("Main", font, 18, {60, 20}, eng::TextHAlignment::Right,
+                                   eng::TextVAlignment::Bottom),
+         ""},
+        {"system font",
+         eng::Label::createWithSystemFont("Main", "NoSuchFont", 22, {}, eng::TextHAlignment::Center,
+                                          eng::TextVAlignment::Center),
+         "NoSuchFont"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -135,7 +140,8 @@ TEST_F(GlobalVarTest, LabelOnButtonIsCopiedToEveryImage) {
         button->setPosition(500, 400);
 
         GlobalVar::addChildNodeToButton(label, button, true, 99, 99);
-        const Node::Ptr images[] = {button->getNormalImage(), button->getSelectedImage(), button->getDisabledImage()};
+        const Node::Ptr images[] = {button->getNormalImage(), button->getSelectedImage(),
+                                    button->getDisabledImage()};
         EXPECT_EQ(images[0]->getChildren().front(), label);
         for (const auto& img : images) {
             ASSERT_EQ(img->getChildren().size(), 1u);
@@ -180,7 +186,9 @@ TEST_F(GlobalVarTest, LayerCleanupStopsLayerAndChildrenOnly) {
     auto grandchild = node({}, {});
     layer->addChild(child);
     child->addChild(grandchild);
-    for (const Node::Ptr& n : std::vector<Node::Ptr>{layer, child, grandchild}) n->schedule("tick", [](float) {}, 1.0f);
+    for (const Node::Ptr& n : std::vector<Node::Ptr>{layer, child, grandchild})
+        n->schedule(
+            "tick", [](float) {}, 1.0f);
     GlobalVar::layerCleanup(layer);
     EXPECT_FALSE(layer->isScheduled("tick"));
     EXPECT_FALSE(child->isScheduled("tick"));
@@ -244,8 +252,8 @@ TEST(GlobalVarLabelText, ValueWithLeadingZeros) {
         std::optional<std::string> text;
     };
     const Case cases[] = {
-        {7, 3, "007"},       {123, 2, "123"},      {-5, 3, "00-5"},  {0, 1, "0"},
-        {99, 6, "000099"},   {100000, 6, "100000"}, {12345, 6, "012345"}, {9999999, 3, "9999999"},
+        {7, 3, "007"},        {123, 2, "123"},       {-5, 3, "00-5"},      {0, 1, "0"},
+        {99, 6, "000099"},    {100000, 6, "100000"}, {12345, 6, "012345"}, {9999999, 3, "9999999"},
         {7, 0, std::nullopt}, {7, 7, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -258,8 +266,8 @@ TEST(GlobalVarLabelText, MinutesAndSeconds) {
         int seconds;
         const char* text;
     };
-    const Case cases[] = {{65, "01:05"}, {600, "10:00"}, {3600, "60:00"}, {59, "00:59"}, {0, "00:00"}, {-5, "00:0-5"},
-                          {-65, "0-1:0-5"}};
+    const Case cases[] = {{65, "01:05"}, {600, "10:00"}, {3600, "60:00"}, {59, "00:59"},
+                          {0, "00:00"},  {-5, "00:0-5"}, {-65, "0-1:0-5"}};
     for (const auto& c : cases) EXPECT_EQ(GlobalVar::labelTimerText(c.seconds), c.text) << c.seconds;
 }
 

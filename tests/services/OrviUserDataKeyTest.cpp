@@ -28,7 +28,8 @@ protected:
         fs::create_directories(root / "rw");
         eng::FileUtils::getInstance().setResourceRoot((root / "res").string());
         eng::FileUtils::getInstance().setWritablePath((root / "rw").string());
-        eng::Log::setSink([this](eng::LogPriority, const std::string&, const std::string& msg) { logs.push_back(msg); });
+        eng::Log::setSink(
+            [this](eng::LogPriority, const std::string&, const std::string& msg) { logs.push_back(msg); });
         OrviUserData::resetForTests();
     }
     void TearDown() override {
@@ -61,7 +62,8 @@ protected:
     }
     bool loggedKey() const {
         for (const auto& l : logs) {
-            if (l.find("sungai") != std::string::npos || l.find(OrviUserData::_raw) != std::string::npos) return true;
+            if (l.find("sungai") != std::string::npos || l.find(OrviUserData::_raw) != std::string::npos)
+                return true;
         }
         return false;
     }

@@ -23,7 +23,13 @@ using OrviUserDataTest = kaltest::ServicesStore;
 
 TEST_F(OrviUserDataTest, TextsRoundTripThroughTheCodec) {
     const std::vector<std::string> texts = {
-        "", "a", "resourcespath", "-5", "/data/user/0/app/files/", "/home/dévi/ünïcode/", "\x7f\x01\xff\x80",
+        "",
+        "a",
+        "resourcespath",
+        "-5",
+        "/data/user/0/app/files/",
+        "/home/dévi/ünïcode/",
+        "\x7f\x01\xff\x80",
         std::string(122, 'z'),
     };
     for (const auto& t : texts) {
@@ -149,18 +155,19 @@ TEST_F(OrviUserDataTest, PlainEntriesAreCopiedOnceAndLeftInPlace) {
     struct Case {
         const char* name;
         std::function<void()> writePlain;
-        std::function<bool()> loadsOld;    // the load gives the plain value
+        std::function<bool()> loadsOld;  // the load gives the plain value
         std::function<void()> changePlain;
     };
     const Case cases[] = {
-        {"USER_LANG", [] { GlobalVar::setLanguage(1); }, [] { return OrviUserData::LoadIntData("USER_LANG", 0) == 1; },
-         [] { GlobalVar::setLanguage(0); }},
-        {"s", [] { settings().setString("s", "lama"); }, [] { return OrviUserData::LoadStringData("s", "") == "lama"; },
+        {"USER_LANG", [] { GlobalVar::setLanguage(1); },
+         [] { return OrviUserData::LoadIntData("USER_LANG", 0) == 1; }, [] { GlobalVar::setLanguage(0); }},
+        {"s", [] { settings().setString("s", "lama"); },
+         [] { return OrviUserData::LoadStringData("s", "") == "lama"; },
          [] { settings().setString("s", "baru"); }},
         {"b", [] { settings().setBool("b", true); }, [] { return OrviUserData::LoadBoolData("b", false); },
          [] { settings().setBool("b", false); }},
-        {"f", [] { settings().setFloat("f", 2.5f); }, [] { return OrviUserData::LoadFloatData("f", 0) == 2.5f; },
-         [] { settings().setFloat("f", 9); }},
+        {"f", [] { settings().setFloat("f", 2.5f); },
+         [] { return OrviUserData::LoadFloatData("f", 0) == 2.5f; }, [] { settings().setFloat("f", 9); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,9 +213,10 @@ TEST_F(OrviUserDataTest, APlainValueTooLongToCopyIsReadAsItIs) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(OrviUserData::LoadStringData("resourcespath", ""), path);
     EXPECT_EQ(encodedEntry("resourcespath"), "");
     EXPECT_EQ(settings().getString("resourcespath", ""), path);
-    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                            [](const std::string& l) { return l.find("tidak bisa disalin") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(logs.begin(), logs.end(),
+                      [](const std::string& l) { return l.find("tidak bisa disalin") != std::string::npos; }),
+        1);
     EXPECT_EQ(logs.size(), 1u);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,7 +26,8 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot((root / "res").string());
         eng::FileUtils::getInstance().setWritablePath((root / "rw").string());
         reopenStore();
-        eng::Log::setSink([this](eng::LogPriority, const std::string&, const std::string& msg) { logs.push_back(msg); });
+        eng::Log::setSink(
+            [this](eng::LogPriority, const std::string&, const std::string& msg) { logs.push_back(msg); });
         OrviUserData::resetForTests();
         OrviUserData::_setKey();
     }

@@ -1,5 +1,5 @@
-#include "StoryTest.h"
 #include "MissingImageTest.h"
+#include "StoryTest.h"
 #include "engine/core/EventListener.h"
 
 namespace kaltest {
@@ -11,8 +11,9 @@ class MissingButtonTest : public MissingImageTest<StoryTest> {};
 // Every button and switch is pressed; the voice and text switches still go
 // through both their states, and the back key still leaves.
 TEST_F(MissingButtonTest, APageBuildsAndPressesWithAnyFrameImageMissing) {
-    const char* const images[] = {StoryPage::kHomeImage,    StoryPage::kPrevImage,       StoryPage::kNextImage,
-                                  StoryPage::kVoiceOnImage, StoryPage::kVoiceOffImage,   StoryPage::kTextHiddenImage,
+    const char* const images[] = {StoryPage::kHomeImage,     StoryPage::kPrevImage,
+                                  StoryPage::kNextImage,     StoryPage::kVoiceOnImage,
+                                  StoryPage::kVoiceOffImage, StoryPage::kTextHiddenImage,
                                   StoryPage::kTextShownImage};
     for (const char* image : images) {
         SCOPED_TRACE(image);

@@ -1,8 +1,8 @@
 #pragma once
-#include <filesystem>
-#include <string>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <filesystem>
+#include <string>
 
 #include "engine/media/TextureCache.h"
 #include "engine/system/FileUtils.h"
@@ -32,8 +32,8 @@ protected:
         return n;
     }
 
-    std::filesystem::path tree_ = std::filesystem::temp_directory_path() /
-                                  ("kal-missing-image-" + std::to_string(::getpid()));
+    std::filesystem::path tree_ =
+        std::filesystem::temp_directory_path() / ("kal-missing-image-" + std::to_string(::getpid()));
 };
 
 }  // namespace kaltest

@@ -11,8 +11,10 @@ protected:
         int red = -1;
         for (int k = 0; k < 4; ++k) {
             const auto c = page->narrationLines[k]->getColor();
-            if (c == eng::Color3B{255, 0, 0}) red = k;
-            else EXPECT_EQ(c, (eng::Color3B{0, 0, 0})) << "line " << k + 1;
+            if (c == eng::Color3B{255, 0, 0})
+                red = k;
+            else
+                EXPECT_EQ(c, (eng::Color3B{0, 0, 0})) << "line " << k + 1;
         }
         return red;
     }
@@ -104,8 +106,9 @@ TEST_F(NarrationTest, TextSwitchSlidesAndReversesMidSlide) {
     const auto shown = StoryPage::narrationPlaces(true);
     const auto hidden = StoryPage::narrationPlaces(false);
     auto nodes = [&] {
-        return std::vector<eng::Node::Ptr>{page->narrationPanel,     page->narrationLines[0], page->narrationLines[1],
-                                           page->narrationLines[2],  page->narrationLines[3], page->voiceToggle,
+        return std::vector<eng::Node::Ptr>{page->narrationPanel,    page->narrationLines[0],
+                                           page->narrationLines[1], page->narrationLines[2],
+                                           page->narrationLines[3], page->voiceToggle,
                                            page->narrationToggle};
     };
     press(page->narrationToggle);

@@ -11,7 +11,8 @@ namespace {
 class OversizedImageTest : public StoryTest {};
 
 TEST_F(OversizedImageTest, AnImageBeyondTheTextureLimitLeavesAnEmptyNodeAndOneLine) {
-    const auto tree = std::filesystem::temp_directory_path() / ("kal-oversized-" + std::to_string(::getpid()));
+    const auto tree =
+        std::filesystem::temp_directory_path() / ("kal-oversized-" + std::to_string(::getpid()));
     std::filesystem::remove_all(tree);
     std::filesystem::copy(std::filesystem::absolute("placeholder-resources"), tree,
                           std::filesystem::copy_options::recursive);
@@ -26,7 +27,8 @@ TEST_F(OversizedImageTest, AnImageBeyondTheTextureLimitLeavesAnEmptyNodeAndOneLi
     EXPECT_EQ(page->pictures[0]->getTexture(), nullptr) << "an empty node where the background would be";
     EXPECT_NE(page->pictures[1]->getTexture(), nullptr);
     int refused = 0;
-    for (const auto& line : logLines) refused += line.find("larger than the texture limit") != std::string::npos;
+    for (const auto& line : logLines)
+        refused += line.find("larger than the texture limit") != std::string::npos;
     EXPECT_EQ(refused, 1);
     EXPECT_FALSE(logged("HILANG")) << "the file is there";
     advance(1.0);

@@ -44,10 +44,12 @@ TEST_F(PageAheadTest, BothNeighboursAreDecodedAheadAndTheTurnDecodesNothing) {
                 ahead.insert(cache.get(path).get());
             }
             for (const auto& part : Scene05::pageData().pictures) {
-                if (part.sheet < 0 && part.image) ahead.insert(cache.get(OrviRes::imagePath(part.image, false)).get());
+                if (part.sheet < 0 && part.image)
+                    ahead.insert(cache.get(OrviRes::imagePath(part.image, false)).get());
             }
             for (const auto& part : Scene03::pageData().pictures) {
-                if (part.sheet < 0 && part.image) ahead.insert(cache.get(OrviRes::imagePath(part.image, false)).get());
+                if (part.sheet < 0 && part.image)
+                    ahead.insert(cache.get(OrviRes::imagePath(part.image, false)).get());
             }
             auto scene = factory();
             ASSERT_TRUE(scene);

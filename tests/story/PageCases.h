@@ -12,10 +12,10 @@ namespace kaltest {
 struct ObjectCase {
     int index;
     std::vector<std::pair<const char*, double>> sounds;  // path, seconds after the touch
-    double busy;                 // 0: the object is never busy (an empty animation)
-    std::vector<int> movedRows;  // 1-based rows of the page's picture table; one of them moves
+    double busy;                                         // 0: the object is never busy (an empty animation)
+    std::vector<int> movedRows;        // 1-based rows of the page's picture table; one of them moves
     std::optional<eng::Vec2> point{};  // where to touch, when not the rectangle's centre
-    int runs = 1;                // runs, one after the other, that bring its pictures back to rest
+    int runs = 1;                      // runs, one after the other, that bring its pictures back to rest
 };
 
 // One built page, as the tests expect it to run.

@@ -88,7 +88,9 @@ TEST_F(PageObjectsTest, AutomaticModeCyclesUntilThePageTurns) {
         char name[16];
         std::snprintf(name, sizeof name, "Scene%02d", c.nextPage);
         const std::string next = ending ? "SceneTamat" : name;
-        (ending ? StoryLinks::ending() : StoryLinks::page(c.nextPage)) = [next] { return StandIn::scene(next); };
+        (ending ? StoryLinks::ending() : StoryLinks::page(c.nextPage)) = [next] {
+            return StandIn::scene(next);
+        };
         auto* page = openWith<StoryPage>(c.factory, true);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->voiceToggle->isVisible());

@@ -18,7 +18,8 @@ TEST_F(PlaceholderRunTest, EveryPageFindsAllItsResources) {
             director().reset();
             OrviAudio::setAutoLanguage(true);  // sounds are looked for, and a miss is logged
             const auto& cases = pageCases();
-            const auto c = std::find_if(cases.begin(), cases.end(), [&](const PageCase& k) { return k.data == data; });
+            const auto c =
+                std::find_if(cases.begin(), cases.end(), [&](const PageCase& k) { return k.data == data; });
             ASSERT_NE(c, cases.end()) << "the page has no test case";
             auto* page = openWith<StoryPage>(c->factory, autoPlay);
             ASSERT_NE(page, nullptr);

@@ -20,7 +20,7 @@ TEST_F(Scene03Test, TouchesStartTheObjectUnderThem) {
         eng::Vec2 point;
         int started;  // -1: none
     };
-    const Row rows[] = {{{700, 400}, 2}, {{640, 50}, -1}, {{500, 636}, 3},
+    const Row rows[] = {{{700, 400}, 2},  {{640, 50}, -1},  {{500, 636}, 3},
                         {{500, 637}, -1}, {{500, 638}, -1}, {{500, 639}, 4}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "at " << r.point.x << ", " << r.point.y);
@@ -30,7 +30,8 @@ TEST_F(Scene03Test, TouchesStartTheObjectUnderThem) {
         frame();
         touch(r.point);
         for (std::size_t i = 0; i < page->ready.size(); ++i) {
-            EXPECT_EQ(page->ready[i], static_cast<int>(i) != r.started) << Scene03::pageData().objects[i].name;
+            EXPECT_EQ(page->ready[i], static_cast<int>(i) != r.started)
+                << Scene03::pageData().objects[i].name;
         }
     }
 }

@@ -30,7 +30,8 @@ protected:
     eng::Vec2 offset(int number) const { return part(number)->getPosition() - rest[number - 1].position; }
     static const PageCase& pageFive() {
         const auto& cases = pageCases();
-        return *std::find_if(cases.begin(), cases.end(), [](const PageCase& c) { return c.data->number == 5; });
+        return *std::find_if(cases.begin(), cases.end(),
+                             [](const PageCase& c) { return c.data->number == 5; });
     }
 };
 

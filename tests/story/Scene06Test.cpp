@@ -23,8 +23,8 @@ TEST_F(Scene06Test, RabbitHopsAwayTurnsAndComesBackEveryTime) {
     // Landings: the first hop ends 10 lower, the last one 10 higher again;
     // in mid-air (no place given) it is already turned round.
     constexpr float kAir = NAN;
-    const Row rows[] = {{0.75, 653, 334, false},   {3.55, 563, 334, false}, {3.65, kAir, kAir, true},
-                        {4.35, 593, 334, true},    {7.15, 683, 344, true},  {7.25, 683, 344, false}};
+    const Row rows[] = {{0.75, 653, 334, false}, {3.55, 563, 334, false}, {3.65, kAir, kAir, true},
+                        {4.35, 593, 334, true},  {7.15, 683, 344, true},  {7.25, 683, 344, false}};
     for (int play = 0; play < 2; ++play) {
         SCOPED_TRACE("play " + std::to_string(play + 1));
         const double t0 = since();

@@ -100,8 +100,8 @@ TEST_F(Scene12Test, TheSnailTurnsRoundWhileItsFramesChange) {
         bool flipped;
         float frameX;
     };
-    const Row rows[] = {{0.15, 790.5f, false, 70}, {0.45, 778, false, 0},  {3.3, 678, false, 0},
-                        {3.75, 690.5f, true, 70},  {6.9, 803, true, 0},    {7.25, 803, false, 0}};
+    const Row rows[] = {{0.15, 790.5f, false, 70}, {0.45, 778, false, 0}, {3.3, 678, false, 0},
+                        {3.75, 690.5f, true, 70},  {6.9, 803, true, 0},   {7.25, 803, false, 0}};
     for (const Row& r : rows) {
         until(t0 + r.at);
         SCOPED_TRACE(testing::Message() << "at " << r.at);

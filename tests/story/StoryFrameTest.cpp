@@ -31,32 +31,34 @@ TEST_F(StoryFrameTest, LayoutFollowsTheTextSwitchFlag) {
         float switchY;
         unsigned textIndex;
     };
-    const Row rows[] = {{true, 704, {747, 721, 695, 669}, 590, 1}, {false, 833, {876, 850, 824, 798}, 710, 0}};
+    const Row rows[] = {{true, 704, {747, 721, 695, 669}, 590, 1},
+                        {false, 833, {876, 850, 824, 798}, 710, 0}};
     for (const PageCase& c : pageCases()) {
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(c.name) + (r.shown ? ", shown" : ", hidden"));
-        director().reset();
-        auto* page = openWith<StoryPage>(c.factory, false, true, r.shown);
-        ASSERT_NE(page, nullptr);
-        expectAt(page->narrationPanel, {558, r.panelY});
-        for (int k = 0; k < 4; ++k) {
-            expectAt(page->narrationLines[k], {558, r.lineY[k]});
-            // A three-line page still has its fourth label, empty.
-            EXPECT_EQ(page->narrationLines[k]->getString().empty(), k >= c.data->lines) << "line " << k + 1;
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(c.name) + (r.shown ? ", shown" : ", hidden"));
+            director().reset();
+            auto* page = openWith<StoryPage>(c.factory, false, true, r.shown);
+            ASSERT_NE(page, nullptr);
+            expectAt(page->narrationPanel, {558, r.panelY});
+            for (int k = 0; k < 4; ++k) {
+                expectAt(page->narrationLines[k], {558, r.lineY[k]});
+                // A three-line page still has its fourth label, empty.
+                EXPECT_EQ(page->narrationLines[k]->getString().empty(), k >= c.data->lines)
+                    << "line " << k + 1;
+            }
+            expectAt(page->voiceToggle, {870, r.switchY});
+            expectAt(page->narrationToggle, {970, r.switchY});
+            EXPECT_EQ(page->narrationToggle->getSelectedIndex(), r.textIndex);
+            EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
+            expectAt(page->homeButton, {47, 710});
+            expectAt(page->prevButton, {50, 45});
+            expectAt(page->nextButton, {974, 45});
+            EXPECT_EQ(page->buttonMenu->getLocalZOrder(), 1);
+            EXPECT_EQ(page->getTag(), 1);
+            EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontFilePath, "fonts/Arial.ttf");
+            EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontSize, 20);
+            EXPECT_EQ(page->narrationLines[0]->getColor(), (eng::Color3B{0, 0, 0}));
         }
-        expectAt(page->voiceToggle, {870, r.switchY});
-        expectAt(page->narrationToggle, {970, r.switchY});
-        EXPECT_EQ(page->narrationToggle->getSelectedIndex(), r.textIndex);
-        EXPECT_EQ(page->voiceToggle->getSelectedIndex(), 0u);
-        expectAt(page->homeButton, {47, 710});
-        expectAt(page->prevButton, {50, 45});
-        expectAt(page->nextButton, {974, 45});
-        EXPECT_EQ(page->buttonMenu->getLocalZOrder(), 1);
-        EXPECT_EQ(page->getTag(), 1);
-        EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontFilePath, "fonts/Arial.ttf");
-        EXPECT_EQ(page->narrationLines[0]->getFontConfig().fontSize, 20);
-        EXPECT_EQ(page->narrationLines[0]->getColor(), (eng::Color3B{0, 0, 0}));
-    }
     }
 }
 
@@ -192,7 +194,8 @@ TEST_F(StoryFrameTest, LeavingStep) {
         auto* page = openWith<StoryPage>(r.page);
         ASSERT_NE(page, nullptr);
         until(1.0);
-        const eng::Node::Ptr buttons[] = {page->homeButton, page->prevButton, page->nextButton, page->homeButton};
+        const eng::Node::Ptr buttons[] = {page->homeButton, page->prevButton, page->nextButton,
+                                          page->homeButton};
         const eng::Node::Ptr& bouncing = buttons[r.button];
         if (r.button == 3) {
             director().getEventDispatcher().keyReleased(eng::KeyListener::kBackKey);
@@ -285,11 +288,14 @@ TEST_F(StoryFrameTest, ThePageLeavesOnceByTheLatestTarget) {
         std::size_t clicks;
     };
     const Row rows[] = {
-        {"a second press during the bounce sets the target", false, kNext, 1.0, kHome, 1.2, "SceneMenu", 1.5, 2},
+        {"a second press during the bounce sets the target", false, kNext, 1.0, kHome, 1.2, "SceneMenu", 1.5,
+         2},
         {"the back key during a bounce", false, kNext, 1.0, kBack, 1.2, "SceneMenu", 1.5, 2},
         {"a press during the bounce of the same button", false, kNext, 1.0, kNext, 1.2, "Scene02", 1.5, 2},
-        {"the timeline's end leaves during a bouncing press", true, kHome, 23.8, kNone, 0, "Scene02", 24.0, 1},
-        {"the bounce's end after an earlier leaving step", false, kNext, 1.0, kLeaveNow, 1.2, "Scene02", 1.2, 1},
+        {"the timeline's end leaves during a bouncing press", true, kHome, 23.8, kNone, 0, "Scene02", 24.0,
+         1},
+        {"the bounce's end after an earlier leaving step", false, kNext, 1.0, kLeaveNow, 1.2, "Scene02", 1.2,
+         1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -348,8 +354,8 @@ TEST_F(StoryFrameTest, PartsLoopTheirSheetsFrames) {
     const auto& second = page->pictures[4];
     EXPECT_EQ(first->getTextureRect(), (eng::Rect{0, 0, 24, 28}));
     EXPECT_EQ(second->getTextureRect(), (eng::Rect{24, 28, 24, 28}));
-    const std::pair<double, eng::Vec2> shown[] = {{0.1, {24, 0}}, {0.3, {0, 28}}, {0.5, {24, 28}}, {0.7, {0, 0}},
-                                                  {0.9, {24, 0}}};
+    const std::pair<double, eng::Vec2> shown[] = {
+        {0.1, {24, 0}}, {0.3, {0, 28}}, {0.5, {24, 28}}, {0.7, {0, 0}}, {0.9, {24, 0}}};
     for (const auto& [at, origin] : shown) {
         until(at);
         EXPECT_EQ(first->getTextureRect(), (eng::Rect{origin.x, origin.y, 24, 28})) << at;

@@ -1,9 +1,9 @@
 #pragma once
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -133,11 +133,16 @@ protected:
         for (std::size_t i = 0; i < page.pictures.size(); ++i) {
             const auto& p = page.pictures[i];
             const PagePicture& part = page.data().pictures[i];
-            const bool loops = part.loop >= 0 ||
-                               (part.sheet >= 0 && page.data().sheets[static_cast<std::size_t>(part.sheet)].ambient);
+            const bool loops =
+                part.loop >= 0 ||
+                (part.sheet >= 0 && page.data().sheets[static_cast<std::size_t>(part.sheet)].ambient);
             const eng::Rect rect = p->getTextureRect();
-            out.push_back({p->getPosition(), p->getRotation(), {p->getScaleX(), p->getScaleY()}, p->getOpacity(),
-                           p->isFlippedX(), loops ? eng::Vec2{} : eng::Vec2{rect.x, rect.y}});
+            out.push_back({p->getPosition(),
+                           p->getRotation(),
+                           {p->getScaleX(), p->getScaleY()},
+                           p->getOpacity(),
+                           p->isFlippedX(),
+                           loops ? eng::Vec2{} : eng::Vec2{rect.x, rect.y}});
         }
         return out;
     }

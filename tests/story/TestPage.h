@@ -52,9 +52,8 @@ public:
         using namespace eng::act;
         objectStarted(index);
         started.push_back(index);
-        picture(2)->runAction(seq({frames({sheetFrame(0, 1)}, 0.5), delay(0.5), call([this, index] {
-                                       objectFinished(index);
-                                   })}));
+        picture(2)->runAction(seq(
+            {frames({sheetFrame(0, 1)}, 0.5), delay(0.5), call([this, index] { objectFinished(index); })}));
     }
 
 protected:

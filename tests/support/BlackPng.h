@@ -30,11 +30,19 @@ inline void chunk(std::ofstream& out, const char* type, const std::vector<unsign
 inline void writeBlackPng(const std::string& path, std::uint32_t w, std::uint32_t h) {
     std::ofstream out(path, std::ios::binary);
     out.write("\x89PNG\r\n\x1a\n", 8);
-    std::vector<unsigned char> ihdr = {static_cast<unsigned char>(w >> 24), static_cast<unsigned char>(w >> 16),
-                                       static_cast<unsigned char>(w >> 8),  static_cast<unsigned char>(w),
-                                       static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
-                                       static_cast<unsigned char>(h >> 8),  static_cast<unsigned char>(h),
-                                       1, 0, 0, 0, 0};
+    std::vector<unsigned char> ihdr = {static_cast<unsigned char>(w >> 24),
+                                       static_cast<unsigned char>(w >> 16),
+                                       static_cast<unsigned char>(w >> 8),
+                                       static_cast<unsigned char>(w),
+                                       static_cast<unsigned char>(h >> 24),
+                                       static_cast<unsigned char>(h >> 16),
+                                       static_cast<unsigned char>(h >> 8),
+                                       static_cast<unsigned char>(h),
+                                       1,
+                                       0,
+                                       0,
+                                       0,
+                                       0};
     blackpng::chunk(out, "IHDR", ihdr);
     z_stream z{};
     deflateInit(&z, 9);

@@ -56,15 +56,23 @@ inline IntervalActionPtr jumpBy(double seconds, Vec2 offset, float height, int j
 inline IntervalActionPtr jumpTo(double seconds, Vec2 place, float height, int jumps) {
     return JumpTo::create(seconds, place, height, jumps);
 }
-inline IntervalActionPtr rotateBy(double seconds, float degrees) { return RotateBy::create(seconds, degrees); }
-inline IntervalActionPtr rotateTo(double seconds, float degrees) { return RotateTo::create(seconds, degrees); }
+inline IntervalActionPtr rotateBy(double seconds, float degrees) {
+    return RotateBy::create(seconds, degrees);
+}
+inline IntervalActionPtr rotateTo(double seconds, float degrees) {
+    return RotateTo::create(seconds, degrees);
+}
 inline IntervalActionPtr scaleTo(double seconds, float scale) { return ScaleTo::create(seconds, scale); }
-inline IntervalActionPtr scaleTo(double seconds, float sx, float sy) { return ScaleTo::create(seconds, sx, sy); }
+inline IntervalActionPtr scaleTo(double seconds, float sx, float sy) {
+    return ScaleTo::create(seconds, sx, sy);
+}
 
 // Appearance
 inline IntervalActionPtr fadeIn(double seconds) { return FadeIn::create(seconds); }
 inline IntervalActionPtr fadeOut(double seconds) { return FadeOut::create(seconds); }
-inline IntervalActionPtr fadeTo(double seconds, unsigned char opacity) { return FadeTo::create(seconds, opacity); }
+inline IntervalActionPtr fadeTo(double seconds, unsigned char opacity) {
+    return FadeTo::create(seconds, opacity);
+}
 inline IntervalActionPtr tintTo(double seconds, Color3B color) { return TintTo::create(seconds, color); }
 inline ActionPtr show() { return Show::create(); }
 inline ActionPtr hide() { return Hide::create(); }

@@ -2,9 +2,7 @@
 
 namespace eng {
 
-CallFunc::Ptr CallFunc::create(std::function<void()> fn) {
-    return std::make_shared<CallFunc>(std::move(fn));
-}
+CallFunc::Ptr CallFunc::create(std::function<void()> fn) { return std::make_shared<CallFunc>(std::move(fn)); }
 
 void CallFunc::execute() {
     if (fn_) fn_();

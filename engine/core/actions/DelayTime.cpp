@@ -2,8 +2,6 @@
 
 namespace eng {
 
-DelayTime::Ptr DelayTime::create(double duration) {
-    return std::make_shared<DelayTime>(duration);
-}
+DelayTime::Ptr DelayTime::create(double duration) { return std::make_shared<DelayTime>(duration); }
 
 }  // namespace eng

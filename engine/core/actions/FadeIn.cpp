@@ -2,8 +2,6 @@
 
 namespace eng {
 
-FadeIn::Ptr FadeIn::create(double duration) {
-    return std::make_shared<FadeIn>(duration);
-}
+FadeIn::Ptr FadeIn::create(double duration) { return std::make_shared<FadeIn>(duration); }
 
 }  // namespace eng

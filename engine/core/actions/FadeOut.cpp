@@ -2,8 +2,6 @@
 
 namespace eng {
 
-FadeOut::Ptr FadeOut::create(double duration) {
-    return std::make_shared<FadeOut>(duration);
-}
+FadeOut::Ptr FadeOut::create(double duration) { return std::make_shared<FadeOut>(duration); }
 
 }  // namespace eng

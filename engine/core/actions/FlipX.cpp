@@ -4,9 +4,7 @@
 
 namespace eng {
 
-FlipX::Ptr FlipX::create(bool flipped) {
-    return std::make_shared<FlipX>(flipped);
-}
+FlipX::Ptr FlipX::create(bool flipped) { return std::make_shared<FlipX>(flipped); }
 
 void FlipX::execute() {
     if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setFlippedX(flipped_);

@@ -4,9 +4,7 @@
 
 namespace eng {
 
-Hide::Ptr Hide::create() {
-    return std::make_shared<Hide>();
-}
+Hide::Ptr Hide::create() { return std::make_shared<Hide>(); }
 
 void Hide::execute() {
     if (target_) target_->setVisible(false);

@@ -6,9 +6,7 @@
 
 namespace eng {
 
-MoveTo::Ptr MoveTo::create(double duration, Vec2 place) {
-    return std::make_shared<MoveTo>(duration, place);
-}
+MoveTo::Ptr MoveTo::create(double duration, Vec2 place) { return std::make_shared<MoveTo>(duration, place); }
 
 void MoveTo::start(Node* target) {
     IntervalAction::start(target);

@@ -4,9 +4,7 @@
 
 namespace eng {
 
-Place::Ptr Place::create(Vec2 place) {
-    return std::make_shared<Place>(place);
-}
+Place::Ptr Place::create(Vec2 place) { return std::make_shared<Place>(place); }
 
 void Place::execute() {
     if (target_) target_->setPosition(place_);

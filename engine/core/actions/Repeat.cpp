@@ -32,8 +32,6 @@ void Repeat::stop() {
     action_->stop();
 }
 
-double Repeat::duration() const {
-    return times_ > 0 ? action_->duration() * times_ : 0;
-}
+double Repeat::duration() const { return times_ > 0 ? action_->duration() * times_ : 0; }
 
 }  // namespace eng

@@ -34,8 +34,6 @@ void RepeatForever::stop() {
     action_->stop();
 }
 
-double RepeatForever::duration() const {
-    return std::numeric_limits<double>::infinity();
-}
+double RepeatForever::duration() const { return std::numeric_limits<double>::infinity(); }
 
 }  // namespace eng

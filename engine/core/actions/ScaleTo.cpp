@@ -6,9 +6,7 @@
 
 namespace eng {
 
-ScaleTo::Ptr ScaleTo::create(double duration, float scale) {
-    return create(duration, scale, scale);
-}
+ScaleTo::Ptr ScaleTo::create(double duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo::Ptr ScaleTo::create(double duration, float scaleX, float scaleY) {
     return std::make_shared<ScaleTo>(duration, scaleX, scaleY);

@@ -4,9 +4,7 @@
 
 namespace eng {
 
-Show::Ptr Show::create() {
-    return std::make_shared<Show>();
-}
+Show::Ptr Show::create() { return std::make_shared<Show>(); }
 
 void Show::execute() {
     if (target_) target_->setVisible(true);

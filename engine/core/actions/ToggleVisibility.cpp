@@ -4,9 +4,7 @@
 
 namespace eng {
 
-ToggleVisibility::Ptr ToggleVisibility::create() {
-    return std::make_shared<ToggleVisibility>();
-}
+ToggleVisibility::Ptr ToggleVisibility::create() { return std::make_shared<ToggleVisibility>(); }
 
 void ToggleVisibility::execute() {
     if (target_) target_->setVisible(!target_->isVisible());

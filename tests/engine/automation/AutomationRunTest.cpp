@@ -19,8 +19,8 @@
 #include "engine/media/AppRunner.h"
 #include "engine/media/Application.h"
 #include "engine/media/Label.h"
-#include "engine/system/FileUtils.h"
 #include "engine/system/CRandom.h"
+#include "engine/system/FileUtils.h"
 #include "engine/system/Random.h"
 #include "engine/system/RecordingSoundPlayer.h"
 
@@ -240,7 +240,8 @@ TEST_F(AutomationRunTest, TraceShowsWhatTheRunDidAtItsEngineTimes) {
         "0.533 screen \"Halaman 2\"",
         "0.533 log E \"HostBridge\" \"Host static method not found: logNothing (Ljava/lang/String;)V\"",
         "0.533 host missing \"org/kal/Analytics\" \"logNothing\" \"(Ljava/lang/String;)V\"",
-        "0.533 log E \"HostBridge\" \"Failed to find static java method. Class name: org/kal/Analytics, method "
+        "0.533 log E \"HostBridge\" \"Failed to find static java method. Class name: org/kal/Analytics, "
+        "method "
         "name: logNothing, signature: (Ljava/lang/String;)V \"",
         "0.533 touch ended id=1 x=220 y=110 taker=PageOne",
         "0.550 scene PageTwo transition=PageTurn direction=backward duration=0.5 depth=off",
@@ -318,9 +319,10 @@ TEST_F(AutomationRunTest, OneSeedGivesOneTraceAndAScriptCanCancelATouch) {
     std::ofstream(path("dice.txt")) << "0.2 touch 10 20\n0.4 touch 30 40 cancel\n";
     auto runDice = [&](const std::string& seed, const std::string& traceName) {
         std::string error;
-        auto options = eng::RunOptions::parse({"--headless", "--size", "320x240", "--quit-after", "0.5", "--seed",
-                                               seed, "--script", path("dice.txt"), "--trace", path(traceName)},
-                                              error);
+        auto options =
+            eng::RunOptions::parse({"--headless", "--size", "320x240", "--quit-after", "0.5", "--seed", seed,
+                                    "--script", path("dice.txt"), "--trace", path(traceName)},
+                                   error);
         EXPECT_TRUE(options) << error;
         DiceApp app;
         EXPECT_EQ(eng::AppRunner::run(app, *options), 0);
@@ -340,8 +342,8 @@ TEST_F(AutomationRunTest, OneSeedGivesOneTraceAndAScriptCanCancelATouch) {
     const int plain = eng::CRandom::next();
     eng::CRandom::seed(7);  // the clock reads 7 s
     const int fromClock = eng::CRandom::next();
-    const std::string launch = "log I \"Dice\" \"" + std::to_string(shared) + " " + std::to_string(plain) + " " +
-                               std::to_string(fromClock) + " sparks=0\"";
+    const std::string launch = "log I \"Dice\" \"" + std::to_string(shared) + " " + std::to_string(plain) +
+                               " " + std::to_string(fromClock) + " sparks=0\"";
     EXPECT_NE(first.find("0.000 " + launch), std::string::npos) << first;
     EXPECT_NE(first.find("0.417 input touch cancelled id=2 x=30 y=40\n"
                          "0.417 log I \"Dice\" \"cancelled at 30,40\"\n"
@@ -359,10 +361,10 @@ TEST_F(AutomationRunTest, OneSeedGivesOneTraceAndAScriptCanCancelATouch) {
 
 TEST_F(AutomationRunTest, AWebViewLinkCanBeFollowedFromTheScriptAndIsTraced) {
     std::string error;
-    auto options = eng::RunOptions::parse({"--headless", "--size", "320x240", "--quit-after", "0.5", "--at",
-                                           "0.3:webview link vexlor:exit", "--at", "0.4:webview link http://x",
-                                           "--trace", path("web.txt")},
-                                          error);
+    auto options = eng::RunOptions::parse(
+        {"--headless", "--size", "320x240", "--quit-after", "0.5", "--at", "0.3:webview link vexlor:exit",
+         "--at", "0.4:webview link http://x", "--trace", path("web.txt")},
+        error);
     ASSERT_TRUE(options) << error;
     WebApp app;
     EXPECT_EQ(eng::AppRunner::run(app, *options), 0);

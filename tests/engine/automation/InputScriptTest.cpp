@@ -123,8 +123,8 @@ TEST(InputScriptTest, OptionsGatherScriptAndSingleEventsByTime) {
     std::ofstream(broken) << "1 background\n2 fly\n";
 
     std::string error;
-    auto o = eng::RunOptions::parse({"--at", "2:key back", "--script", script, "--trace", "t.txt", "--dump", "5:b.json",
-                                     "--dump", "0.5:a.json", "--at", "1:background"},
+    auto o = eng::RunOptions::parse({"--at", "2:key back", "--script", script, "--trace", "t.txt", "--dump",
+                                     "5:b.json", "--dump", "0.5:a.json", "--at", "1:background"},
                                     error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->automated());
@@ -142,8 +142,9 @@ TEST(InputScriptTest, OptionsGatherScriptAndSingleEventsByTime) {
     EXPECT_FALSE(plain->automated()) << "without these options a run is unchanged";
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--script", broken}, {"--script", (dir / "missing.txt").string()}, {"--at", "soon:background"},
-        {"--dump", "1"}, {"--dump", "x:a.json"}, {"--trace"}};
+        {"--script", broken},        {"--script", (dir / "missing.txt").string()},
+        {"--at", "soon:background"}, {"--dump", "1"},
+        {"--dump", "x:a.json"},      {"--trace"}};
     for (const auto& args : bad) {
         SCOPED_TRACE(args.back());
         error.clear();

@@ -17,12 +17,14 @@ class SceneDumpTest : public EngineTest {};
 TEST_F(SceneDumpTest, ShowsTheBarTheEmittersAndTheWebView) {
     auto scene = eng::Scene::create();
     director().runWithScene(scene);
-    auto picture = std::make_shared<eng::Texture>(4, 4, std::vector<std::uint8_t>(64, 255), "gfx/SplashBarFull.png");
+    auto picture =
+        std::make_shared<eng::Texture>(4, 4, std::vector<std::uint8_t>(64, 255), "gfx/SplashBarFull.png");
     auto bar = eng::ProgressTimer::create(eng::Sprite::createWithTexture(picture));
     bar->setPercentage(37.5f);
     scene->addChild(bar);
     auto burst = eng::ParticleExplosion::create(100);
-    burst->setTexture(std::make_shared<eng::Texture>(2, 2, std::vector<std::uint8_t>(16, 255), "gfx/SplashStar.png"));
+    burst->setTexture(
+        std::make_shared<eng::Texture>(2, 2, std::vector<std::uint8_t>(16, 255), "gfx/SplashStar.png"));
     scene->addChild(burst);
     scene->addChild(eng::ParticleExplosion::create(5));
     auto page = eng::WebView::create();

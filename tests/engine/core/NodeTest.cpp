@@ -18,8 +18,8 @@ TEST_F(NodeTest, RectHoldsItsEdgesAndEmptyHoldsNothing) {
     struct Row {
         Vec2 p;
         bool inside;
-    } rows[] = {{{10, 20}, true}, {{40, 60}, true}, {{25, 20}, true}, {{9.99f, 30}, false},
-                {{40.01f, 30}, false}, {{20, 60.01f}, false}};
+    } rows[] = {{{10, 20}, true},     {{40, 60}, true},      {{25, 20}, true},
+                {{9.99f, 30}, false}, {{40.01f, 30}, false}, {{20, 60.01f}, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << row.p.x << "," << row.p.y);
         EXPECT_EQ(r.contains(row.p), row.inside);
@@ -83,7 +83,8 @@ TEST_F(NodeTest, RotationIsClockwiseInWorldSpace) {
 
 TEST_F(NodeTest, ChildrenSortByZThenByOrderOfAdding) {
     auto parent = Node::create<Node>();
-    auto a = Node::create<Node>(), b = Node::create<Node>(), c = Node::create<Node>(), d = Node::create<Node>();
+    auto a = Node::create<Node>(), b = Node::create<Node>(), c = Node::create<Node>(),
+         d = Node::create<Node>();
     parent->addChild(a, 1);
     parent->addChild(b, 0);
     parent->addChild(c, 1);

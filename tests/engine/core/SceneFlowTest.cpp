@@ -121,7 +121,10 @@ TEST_F(SceneFlowTest, NoTouchesOrKeysDuringATransition) {
     int touches = 0, keys = 0;
     for (const auto& s : {first, second}) {
         auto listener = eng::TouchListener::create();
-        listener->onTouchBegan = [&](const eng::Touch&) { ++touches; return true; };
+        listener->onTouchBegan = [&](const eng::Touch&) {
+            ++touches;
+            return true;
+        };
         director().getEventDispatcher().addTouchListener(listener, s->getChildByTag(1));
         auto keyListener = eng::KeyListener::create();
         keyListener->onKeyReleased = [&](int) { ++keys; };

@@ -24,7 +24,8 @@ protected:
 
 TEST_F(SchedulerTest, PeriodicTimerDoesNotDrift) {
     std::vector<double> calls;
-    node->schedule("tick", [&](float) { calls.push_back(now()); }, 1.0f);
+    node->schedule(
+        "tick", [&](float) { calls.push_back(now()); }, 1.0f);
     advance(121.0);
     ASSERT_EQ(calls.size(), 121u);
     EXPECT_NEAR(calls.front(), 1.0, 1e-6);
@@ -33,7 +34,8 @@ TEST_F(SchedulerTest, PeriodicTimerDoesNotDrift) {
 
 TEST_F(SchedulerTest, LongFrameGetsEveryDeadline) {
     int calls = 0;
-    node->schedule("tick", [&](float) { ++calls; }, 0.25f);
+    node->schedule(
+        "tick", [&](float) { ++calls; }, 0.25f);
     frame(1.0);
     EXPECT_EQ(calls, 4);
 }
@@ -41,10 +43,13 @@ TEST_F(SchedulerTest, LongFrameGetsEveryDeadline) {
 TEST_F(SchedulerTest, OneShotRunsOnceAfterItsDelay) {
     std::vector<double> calls;
     float received = -1;
-    node->scheduleOnce("later", [&](float dt) {
-        calls.push_back(now());
-        received = dt;
-    }, 1.8f);
+    node->scheduleOnce(
+        "later",
+        [&](float dt) {
+            calls.push_back(now());
+            received = dt;
+        },
+        1.8f);
     advance(5.0);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NEAR(calls[0], 1.8, kFrame);
@@ -57,14 +62,16 @@ TEST_F(SchedulerTest, OneShotRunsOnceAfterItsDelay) {
 TEST_F(SchedulerTest, OneShotFromInsideAFrameCountsItsWholeDelay) {
     double scheduledAt = -1, ranAt = -1;
     node->runAction(eng::act::seq({eng::act::delay(0.5), eng::act::call([&] {
-        scheduledAt = now();
-        node->scheduleOnce("later", [&](float) { ranAt = now(); }, 1.8f);
-    })}));
+                                       scheduledAt = now();
+                                       node->scheduleOnce(
+                                           "later", [&](float) { ranAt = now(); }, 1.8f);
+                                   })}));
     bool posted = false;
     double postedRanAt = -1;
     director().getTaskQueue().post([&] {
         posted = true;
-        node->scheduleOnce("fromTask", [&](float) { postedRanAt = now(); }, 0.5f);
+        node->scheduleOnce(
+            "fromTask", [&](float) { postedRanAt = now(); }, 0.5f);
     });
     advance(3.0);
     ASSERT_GT(scheduledAt, 0);
@@ -75,10 +82,14 @@ TEST_F(SchedulerTest, OneShotFromInsideAFrameCountsItsWholeDelay) {
 
 TEST_F(SchedulerTest, CancelByKeyFromInsideAndAll) {
     int a = 0, b = 0;
-    node->schedule("a", [&](float) {
-        if (++a == 3) node->unschedule("a");
-    }, 0.5f);
-    node->schedule("b", [&](float) { ++b; }, 0.5f);
+    node->schedule(
+        "a",
+        [&](float) {
+            if (++a == 3) node->unschedule("a");
+        },
+        0.5f);
+    node->schedule(
+        "b", [&](float) { ++b; }, 0.5f);
     advance(3.0);
     EXPECT_EQ(a, 3);
     EXPECT_EQ(b, 6);
@@ -90,7 +101,8 @@ TEST_F(SchedulerTest, CancelByKeyFromInsideAndAll) {
 TEST_F(SchedulerTest, RunsOnlyWhileRunningAndEndsWithRemoval) {
     int calls = 0;
     auto loose = Node::create<Node>();
-    loose->schedule("t", [&](float) { ++calls; }, 0.5f);
+    loose->schedule(
+        "t", [&](float) { ++calls; }, 0.5f);
     advance(2.0);
     EXPECT_EQ(calls, 0);
     scene->addChild(loose);

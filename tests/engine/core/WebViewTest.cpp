@@ -37,7 +37,8 @@ protected:
             seen.push_back("should-start " + url);
             return follow && url.find("exit") == std::string::npos;
         });
-        view.setOnDidFinishLoading([this](WebView&, const std::string& url) { seen.push_back("finish " + url); });
+        view.setOnDidFinishLoading(
+            [this](WebView&, const std::string& url) { seen.push_back("finish " + url); });
         view.setOnDidFailLoading([this](WebView&, const std::string& url) { seen.push_back("fail " + url); });
     }
 
@@ -64,7 +65,8 @@ TEST_F(WebViewTest, NewsComesInOrderOnTheNextFrameAndReadsTheCallbacksThen) {
     frame();
     EXPECT_EQ(seen, (std::vector<std::string>{"should-start https://example.org/apps?lang=id",
                                               "should-start https://example.org/redirected",
-                                              "finish https://example.org/redirected", "should-start vexlor:exit"}));
+                                              "finish https://example.org/redirected",
+                                              "should-start vexlor:exit"}));
     EXPECT_EQ(backend.answers(), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(view->getState(), WebView::State::Loaded);
     EXPECT_EQ(view->getURL(), "https://example.org/redirected") << "a refused address is not followed";

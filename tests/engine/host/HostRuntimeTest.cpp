@@ -22,10 +22,11 @@ class HostRuntimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host = eng::RecordingHost::install();
-        previous = eng::Log::setSink([this](eng::LogPriority p, const std::string&, const std::string& message) {
-            std::lock_guard<std::mutex> lock(mutex);
-            lines.push_back((p == eng::LogPriority::Error ? "E " : "I ") + message);
-        });
+        previous =
+            eng::Log::setSink([this](eng::LogPriority p, const std::string&, const std::string& message) {
+                std::lock_guard<std::mutex> lock(mutex);
+                lines.push_back((p == eng::LogPriority::Error ? "E " : "I ") + message);
+            });
     }
     void TearDown() override {
         eng::Log::setSink(previous);

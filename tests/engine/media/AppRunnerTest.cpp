@@ -34,10 +34,13 @@ public:
         eng::GLView::current()->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
         auto scene = eng::Scene::create();
         scene->addChild(eng::LayerColor::create({0, 200, 0, 255}));
-        scene->schedule("count", [this](float) {
-            ++frames;
-            if (onFrame) onFrame();
-        }, 0);
+        scene->schedule(
+            "count",
+            [this](float) {
+                ++frames;
+                if (onFrame) onFrame();
+            },
+            0);
         if (runsScene) eng::Director::getInstance().runWithScene(scene);
         if (endsAtLaunch) eng::Director::getInstance().end();
         if (stopAtLaunch) {
@@ -130,29 +133,33 @@ TEST_F(AppRunnerTest, AScreenshotThatCannotBeWrittenEndsTheRunWithAnError) {
     options.height = 48;
     options.quitAfter = 1;
     std::filesystem::create_directories(dir_ / "gone");
-    options.screenshots = {{0.25, (dir_ / "gone" / "shot.png").string()}, {0.5, (dir_ / "later.png").string()}};
+    options.screenshots = {{0.25, (dir_ / "gone" / "shot.png").string()},
+                           {0.5, (dir_ / "later.png").string()}};
     // The folder is there at the start, so the run begins; it goes before the shot.
     app.onFrame = [this] { std::filesystem::remove_all(dir_ / "gone"); };
     testing::internal::CaptureStderr();
     EXPECT_EQ(eng::AppRunner::run(app, options), 1);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(app.frames, 15) << "ended at the failed shot";
-    EXPECT_NE(err.find("E/Screenshot: screenshot " + (dir_ / "gone" / "shot.png").string() + " could not be written"),
+    EXPECT_NE(err.find("E/Screenshot: screenshot " + (dir_ / "gone" / "shot.png").string() +
+                       " could not be written"),
               std::string::npos)
         << err;
     EXPECT_FALSE(std::filesystem::exists(dir_ / "later.png"));
 
     options.screenshots = {{0.25, (dir_ / "none" / "shot.png").string()}};
     testing::internal::CaptureStderr();
-    EXPECT_EQ(eng::AppRunner::run(app, options), 2) << "a folder missing at the start is refused before the run";
+    EXPECT_EQ(eng::AppRunner::run(app, options), 2)
+        << "a folder missing at the start is refused before the run";
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be written, no folder"), std::string::npos);
 }
 
 TEST(RunOptionsTest, ParsesTheAutomationOptions) {
     std::string error;
-    auto o = eng::RunOptions::parse({"--headless", "--quit-after", "12.5", "--screenshot", "3:/tmp/b.png",
-                                     "--screenshot", "1.5:/tmp/a.png", "--resources", "res", "--size", "800x480"},
-                                    error);
+    auto o =
+        eng::RunOptions::parse({"--headless", "--quit-after", "12.5", "--screenshot", "3:/tmp/b.png",
+                                "--screenshot", "1.5:/tmp/a.png", "--resources", "res", "--size", "800x480"},
+                               error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->quitAfter, 12.5);
@@ -168,15 +175,27 @@ TEST(RunOptionsTest, ParsesTheAutomationOptions) {
     EXPECT_FALSE(defaults->quitAfter);
     EXPECT_EQ(defaults->width, 1152);
     EXPECT_EQ(defaults->height, 864);
-    EXPECT_TRUE(eng::RunOptions::parse({"--quit-after", "2", "--screenshot", "2:/a.png", "--scene", ""}, error))
+    EXPECT_TRUE(
+        eng::RunOptions::parse({"--quit-after", "2", "--screenshot", "2:/a.png", "--scene", ""}, error))
         << "a shot in the last frame is taken; an empty scene name is the app's to refuse";
 
-    const std::vector<std::vector<std::string>> bad = {
-        {"--quit-after"}, {"--quit-after", "soon"}, {"--quit-after", "-1"}, {"--screenshot", "3"},
-        {"--screenshot", "x:/a.png"}, {"--screenshot", "3:"}, {"--size", "800"}, {"--size", "0x10"},
-        {"--size", "800x480x2"}, {"--fullscreen"}, {"--quit-after", "inf"}, {"--quit-after", "nan"},
-        {"--quit-after", "2e9"}, {"--screenshot", "-1:/a.png"}, {"--quit-after", "1", "--screenshot", "1.5:/a.png"},
-        {"--dump", "3:/a.json", "--quit-after", "2"}, {"--scene"}};
+    const std::vector<std::vector<std::string>> bad = {{"--quit-after"},
+                                                       {"--quit-after", "soon"},
+                                                       {"--quit-after", "-1"},
+                                                       {"--screenshot", "3"},
+                                                       {"--screenshot", "x:/a.png"},
+                                                       {"--screenshot", "3:"},
+                                                       {"--size", "800"},
+                                                       {"--size", "0x10"},
+                                                       {"--size", "800x480x2"},
+                                                       {"--fullscreen"},
+                                                       {"--quit-after", "inf"},
+                                                       {"--quit-after", "nan"},
+                                                       {"--quit-after", "2e9"},
+                                                       {"--screenshot", "-1:/a.png"},
+                                                       {"--quit-after", "1", "--screenshot", "1.5:/a.png"},
+                                                       {"--dump", "3:/a.json", "--quit-after", "2"},
+                                                       {"--scene"}};
     for (const auto& args : bad) {
         SCOPED_TRACE(args.back());
         error.clear();

@@ -12,12 +12,8 @@ using eng::AtlasPacker;
 struct Box {
     int x0, y0, x1, y1;
 };
-Box withGutter(const AtlasPacker::Cell& c, int g) {
-    return {c.x - g, c.y - g, c.x + c.w + g, c.y + c.h + g};
-}
-bool overlap(const Box& a, const Box& b) {
-    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
+Box withGutter(const AtlasPacker::Cell& c, int g) { return {c.x - g, c.y - g, c.x + c.w + g, c.y + c.h + g}; }
+bool overlap(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 
 TEST(AtlasPackerTest, CellsKeepTheirGutterApartAndInsideThePage) {
     AtlasPacker packer(128, 1);

@@ -128,7 +128,9 @@ TEST_F(DrawingTest, SheetFramesAreCutFromTheTopLeft) {
     const struct {
         eng::Rect rect;
         Color4B colour;
-    } frames[] = {{{0, 0, 10, 10}, kRed}, {{10, 0, 10, 10}, kGreen}, {{20, 0, 10, 10}, kBlue},
+    } frames[] = {{{0, 0, 10, 10}, kRed},
+                  {{10, 0, 10, 10}, kGreen},
+                  {{20, 0, 10, 10}, kBlue},
                   {{10, 10, 10, 10}, kWhite}};
     for (const auto& f : frames) {
         sprite->setTextureRect(f.rect);
@@ -281,7 +283,8 @@ TEST_F(DrawingTest, ABurstDrawsItsParticlesInOneBatchNormalOrAdditive) {
         resetEngine();
         auto scene = runScene();
         scene->addChild(eng::LayerColor::create({128, 0, 0, 255}));
-        auto above = Sprite::createWithTexture(solid(10, 10, kGreen));  // drawn after the burst, blended normally
+        auto above =
+            Sprite::createWithTexture(solid(10, 10, kGreen));  // drawn after the burst, blended normally
         above->setPosition(40, 40);
         above->setOpacity(128);
         scene->addChild(above, 1);

@@ -27,7 +27,9 @@ protected:
 };
 
 TEST_F(ImageCacheTest, PngAndJpegDecodeToRgbaFromTheTop) {
-    writePng("two.png", 4, 2, [](int, int y) { return y == 0 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 128}; });
+    writePng("two.png", 4, 2, [](int, int y) {
+        return y == 0 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 128};
+    });
     auto png = textures().addImage("two.png");
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width(), 4);
@@ -48,7 +50,8 @@ TEST_F(ImageCacheTest, SamePathSameTextureAndRemovalNeverFreesAShownOne) {
     writePng("a.png", 2, 2, [](int, int) { return Color4B{1, 2, 3, 255}; });
     auto first = textures().addImage("a.png");
     EXPECT_EQ(textures().addImage("a.png"), first);
-    EXPECT_EQ(textures().addImage((dir_ / "a.png").string()), first) << "relative and full path are one entry";
+    EXPECT_EQ(textures().addImage((dir_ / "a.png").string()), first)
+        << "relative and full path are one entry";
 
     auto sprite = eng::SpriteLoader::create("a.png");
     ASSERT_TRUE(sprite);
@@ -89,7 +92,9 @@ TEST_F(ImageCacheTest, ChangingTheImageKeepsPlacementAndMirroring) {
 }
 
 TEST_F(ImageCacheTest, FrameAtlasLoadsNamedFramesAndRemovesThem) {
-    writePng("pack.png", 20, 10, [](int x, int) { return x < 10 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255}; });
+    writePng("pack.png", 20, 10, [](int x, int) {
+        return x < 10 ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 255, 255};
+    });
     writeText("pack.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">

@@ -38,8 +38,9 @@ protected:
 };
 
 TEST_F(ImageMemoryTest, AFilesPixelsAreFreedAfterUploadAndDecodedAgainWhenAskedFor) {
-    writePng("p.png", 8, 8, [](int x, int y) { return Color4B{static_cast<unsigned char>(x * 30), 90,
-                                                               static_cast<unsigned char>(y * 30), 255}; });
+    writePng("p.png", 8, 8, [](int x, int y) {
+        return Color4B{static_cast<unsigned char>(x * 30), 90, static_cast<unsigned char>(y * 30), 255};
+    });
     auto file = textures().addImage("p.png");
     ASSERT_TRUE(file);
     const std::vector<std::uint8_t> decoded = file->pixels();
@@ -62,10 +63,13 @@ TEST_F(ImageMemoryTest, OpaquePicturesAreToldFromTheirPixelsAndStillBlendBelowFu
         unsigned char alpha;  // of one pixel of a PNG; 0: a JPEG
         bool opaque;
     };
-    for (const Case c : {Case{"full.png", 255, true}, Case{"one.png", 254, false}, Case{"jpeg.jpg", 0, true}}) {
+    for (const Case c :
+         {Case{"full.png", 255, true}, Case{"one.png", 254, false}, Case{"jpeg.jpg", 0, true}}) {
         SCOPED_TRACE(c.name);
         if (c.alpha) {
-            writePng(c.name, 4, 4, [&](int x, int y) { return Color4B{255, 0, 0, x + y ? std::uint8_t{255} : c.alpha}; });
+            writePng(c.name, 4, 4, [&](int x, int y) {
+                return Color4B{255, 0, 0, x + y ? std::uint8_t{255} : c.alpha};
+            });
         } else {
             writeJpeg(c.name, {255, 0, 0, 255});
         }

@@ -36,8 +36,8 @@ protected:
         writePng("sheet.png", 48, 56, [](int x, int y) {
             const int fx = x % 24, fy = y % 28;
             if (fx == 0 || fy == 0 || fx == 23 || fy == 27) return eng::Color4B{20, 20, 20, 255};
-            const eng::Color4B colours[4] = {{250, 40, 40, 255}, {40, 250, 40, 255}, {40, 40, 250, 255},
-                                             {250, 250, 40, 255}};
+            const eng::Color4B colours[4] = {
+                {250, 40, 40, 255}, {40, 250, 40, 255}, {40, 40, 250, 255}, {250, 250, 40, 255}};
             return colours[(y / 28) * 2 + x / 24];
         });
         writePng("dot.png", 8, 8, [](int x, int y) {
@@ -74,7 +74,8 @@ protected:
     static int largestDifference(const eng::Screenshot::Pixels& a, const eng::Screenshot::Pixels& b) {
         if (a.rgba.size() != b.rgba.size()) return 256;
         int most = 0;
-        for (std::size_t i = 0; i < a.rgba.size(); ++i) most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
+        for (std::size_t i = 0; i < a.rgba.size(); ++i)
+            most = std::max(most, std::abs(a.rgba[i] - b.rgba[i]));
         return most;
     }
 };
@@ -179,7 +180,8 @@ TEST_F(ImagePackingTest, AFrameReachingPastItsImageOrAModelGetsATextureOfItsOwn)
         s.addChild(at(past, 100, 96, 2));
         std::string error;
         auto mesh = eng::ModelLoader::parseObj(
-            "v -20 -20 0\nv 20 -20 0\nv 20 20 0\nv -20 20 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n",
+            "v -20 -20 0\nv 20 -20 0\nv 20 20 0\nv -20 20 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 "
+            "4/4\n",
             error);
         ASSERT_TRUE(mesh) << error;
         auto model = eng::Sprite3D::create(mesh);

@@ -21,7 +21,9 @@ protected:
         };
         touch->onTouchMoved = [this](const eng::Touch& t) { seen_.push_back("moved " + point(t.location)); };
         touch->onTouchEnded = [this](const eng::Touch& t) { seen_.push_back("ended " + point(t.location)); };
-        touch->onTouchCancelled = [this](const eng::Touch& t) { seen_.push_back("cancelled " + point(t.location)); };
+        touch->onTouchCancelled = [this](const eng::Touch& t) {
+            seen_.push_back("cancelled " + point(t.location));
+        };
         auto keys = eng::KeyListener::create();
         keys->onKeyPressed = [this](int k) { seen_.push_back("pressed " + std::to_string(k)); };
         keys->onKeyReleased = [this](int k) { seen_.push_back("released " + std::to_string(k)); };
@@ -143,8 +145,8 @@ TEST_F(InputTest, LosingTheWindowCancelsTheTouchesThatAreDown) {
         finger.type = SDL_FINGERUP;
         send(finger);
         send(c.back);
-        EXPECT_EQ(seen_, (std::vector<std::string>{"began 10,10", "moved 20,20", "began 128,96", "cancelled 20,20",
-                                                   "cancelled 128,96"}));
+        EXPECT_EQ(seen_, (std::vector<std::string>{"began 10,10", "moved 20,20", "began 128,96",
+                                                   "cancelled 20,20", "cancelled 128,96"}));
     }
     // With nothing down, the window's events cancel nothing.
     seen_.clear();

@@ -168,7 +168,8 @@ TEST_F(LabelTest, ADamagedFontIsReportedOnceAndTheFallbackDraws) {
     const auto cut = [this](const std::string& from, double part, const std::string& name) {
         std::ifstream in(from, std::ios::binary);
         const std::string all((std::istreambuf_iterator<char>(in)), {});
-        std::ofstream((dir_ / name).string(), std::ios::binary) << all.substr(0, static_cast<std::size_t>(all.size() * part));
+        std::ofstream((dir_ / name).string(), std::ios::binary)
+            << all.substr(0, static_cast<std::size_t>(all.size() * part));
         return (dir_ / name).string();
     };
     struct Row {
@@ -177,7 +178,8 @@ TEST_F(LabelTest, ADamagedFontIsReportedOnceAndTheFallbackDraws) {
     };
     const Row rows[] = {
         {cut(kFont, 0.3, "unopened.ttf"), "opens not at all"},
-        {cut("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", 0.6, "blank.ttf"), "draws nothing"},
+        {cut("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf", 0.6, "blank.ttf"),
+         "draws nothing"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -193,7 +195,8 @@ TEST_F(LabelTest, ADamagedFontIsReportedOnceAndTheFallbackDraws) {
             for (std::size_t i = 3; i < px.size(); i += 4) inked += px[i] > 0;
             EXPECT_GT(inked, 100);
         }
-        EXPECT_EQ(first->getContentSize(), Label::createWithTTF("Pada zaman dahulu", kFont, 20)->getContentSize())
+        EXPECT_EQ(first->getContentSize(),
+                  Label::createWithTTF("Pada zaman dahulu", kFont, 20)->getContentSize())
             << "drawn in the fallback font";
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].rfind("FontCache: font " + row.font + ": ", 0), 0u) << lines[0];

@@ -46,8 +46,9 @@ TEST_F(LargeImageTest, APngBeyondTheLimitIsRefusedFromItsHeaderWithOneLine) {
     EXPECT_FALSE(eng::SpriteLoader::create("huge.png")) << "so the caller shows its empty node";
     EXPECT_LT(peakKilobytes() - before, 64 * 1024) << "never decoded: that would take 1.6 GB";
     ASSERT_EQ(lines_.size(), 2u) << "one line a load";
-    EXPECT_EQ(lines_[0], "TextureCache: image " + path("huge.png") + " is 20000 x 20000, larger than the texture limit of " +
-                             std::to_string(limit_) + ": not loaded");
+    EXPECT_EQ(lines_[0], "TextureCache: image " + path("huge.png") +
+                             " is 20000 x 20000, larger than the texture limit of " + std::to_string(limit_) +
+                             ": not loaded");
 }
 
 TEST_F(LargeImageTest, EachFormatIsMeasuredAgainstTheLimit) {

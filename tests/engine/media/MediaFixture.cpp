@@ -1,7 +1,7 @@
 #include "MediaFixture.h"
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "engine/core/Clock.h"
 #include "engine/media/FontCache.h"
@@ -31,9 +31,7 @@ MediaWindow& MediaWindow::get() {
     return *g_window;
 }
 
-void MediaWindow::close() {
-    g_window.reset();
-}
+void MediaWindow::close() { g_window.reset(); }
 
 void MediaFixture::resetEngine() {
     eng::Director::getInstance().reset();
@@ -113,8 +111,9 @@ eng::TexturePtr MediaFixture::solid(int w, int h, eng::Color4B c) {
 ::testing::AssertionResult near(eng::Color4B a, eng::Color4B e, int tolerance) {
     const auto off = [&](int x, int y) { return std::abs(x - y) > tolerance; };
     if (off(a.r, e.r) || off(a.g, e.g) || off(a.b, e.b)) {
-        return ::testing::AssertionFailure() << "got (" << int(a.r) << "," << int(a.g) << "," << int(a.b)
-                                             << ") want (" << int(e.r) << "," << int(e.g) << "," << int(e.b) << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << int(a.r) << "," << int(a.g) << "," << int(a.b) << ") want (" << int(e.r) << ","
+               << int(e.g) << "," << int(e.b) << ")";
     }
     return ::testing::AssertionSuccess();
 }

@@ -31,7 +31,10 @@ TEST(StillPictureTest, KeepsThePictureShownTwiceInARowAndNotTwoByTurns) {
     };
     const Case cases[] = {
         {"one still picture",
-         {{{key(a, 0), Use::Draw}}, {{key(a, 0), Use::Keep}}, {{key(a, 0), Use::Copy}}, {{key(a, 0), Use::Copy}}}},
+         {{{key(a, 0), Use::Draw}},
+          {{key(a, 0), Use::Keep}},
+          {{key(a, 0), Use::Copy}},
+          {{key(a, 0), Use::Copy}}}},
         {"moved: drawn, then kept where it is now",
          {{{key(a, 0), Use::Draw}},
           {{key(a, 0), Use::Keep}},
@@ -61,7 +64,8 @@ TEST(StillPictureTest, KeepsThePictureShownTwiceInARowAndNotTwoByTurns) {
         for (const auto& pictures : c.frames) {
             ++frame;
             for (const auto& [k, expected] : pictures) {
-                EXPECT_EQ(static_cast<int>(still.consider(k, frame)), static_cast<int>(expected)) << "frame " << frame;
+                EXPECT_EQ(static_cast<int>(still.consider(k, frame)), static_cast<int>(expected))
+                    << "frame " << frame;
             }
         }
     }

@@ -69,7 +69,8 @@ std::string skeletonJson(const std::string& skins) {
                 {"name": "hand", "parent": "body", "length": 6, "scaleY": 0.5}],
       "slots": [{"name": "head", "bone": "body", "attachment": "head"},
                 {"name": "arm", "bone": "hand"}],
-      )" + skins + R"(,
+      )" + skins +
+           R"(,
       "animations": {"walk": {}, "idle": {}}})";
 }
 
@@ -83,7 +84,8 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot(dir_.string());
         write("spine/hero.atlas", kAtlas);
         write("spine/hero.json", skeletonJson(kSkinsByName));
-        eng::Log::setSink([this](eng::LogPriority, const std::string&, const std::string& m) { log_ += m + "\n"; });
+        eng::Log::setSink(
+            [this](eng::LogPriority, const std::string&, const std::string& m) { log_ += m + "\n"; });
     }
     void TearDown() override {
         eng::Log::setSink({});

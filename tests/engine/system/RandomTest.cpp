@@ -20,10 +20,7 @@ TEST(RandomTest, DrawsStayWithinBothEndsAndReachThem) {
         std::set<int> expected;
     };
     const Row rows[] = {
-        {3, 3, {3}},
-        {1, 2, {1, 2}},
-        {-2, 1, {-2, -1, 0, 1}},
-        {5, 3, {3, 4, 5}},  // given the wrong way round
+        {3, 3, {3}}, {1, 2, {1, 2}}, {-2, 1, {-2, -1, 0, 1}}, {5, 3, {3, 4, 5}},  // given the wrong way round
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.low << ".." << r.high);

@@ -10,8 +10,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -110,8 +110,8 @@ protected:
 };
 
 TEST_F(SettingsStoreTest, EveryTypeRoundTripsUnderAnyKeyAcrossAReopen) {
-    const std::string keys[] = {"", "MUSIC", "105O97O88Q", "quote\" back\\slash\nline", std::string("nul\0key", 7),
-                                "\xC3\xB1"};
+    const std::string keys[] = {
+        "", "MUSIC", "105O97O88Q", "quote\" back\\slash\nline", std::string("nul\0key", 7), "\xC3\xB1"};
     const std::string text = std::string("a\0b \"c\" \\ \t", 11);
     for (const std::string& k : keys) {
         store().setBool(k + "/b", false);
@@ -163,14 +163,10 @@ TEST_F(SettingsStoreTest, GettersOfAnotherTypeConvertTheStoredValue) {
     };
     // Defaults passed below: true, 99, 9.5f, "-".
     const Row rows[] = {
-        {"bool", true, 1, 1.0f, "true"},
-        {"int", true, -42, -42.0f, "-42"},
-        {"float", true, -2, -2.75f, "-2.75"},
-        {"huge", true, 99, 1e20f, "1e+20"},
-        {"true", true, 99, 9.5f, "true"},
-        {"num", true, 12, 12.5f, "12.5 apples"},
-        {"zero", false, 0, 0.0f, "0"},
-        {"word", true, 99, 9.5f, "apples"},
+        {"bool", true, 1, 1.0f, "true"},      {"int", true, -42, -42.0f, "-42"},
+        {"float", true, -2, -2.75f, "-2.75"}, {"huge", true, 99, 1e20f, "1e+20"},
+        {"true", true, 99, 9.5f, "true"},     {"num", true, 12, 12.5f, "12.5 apples"},
+        {"zero", false, 0, 0.0f, "0"},        {"word", true, 99, 9.5f, "apples"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
@@ -367,7 +363,8 @@ TEST_F(SettingsStoreTest, SeveralWritersAtOnceLeaveOneWholeDocument) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             reopen();
-            for (int i = 0; i < kWrites; ++i) store().setString("w" + std::to_string(w), std::string(2000 + i, 'a' + w));
+            for (int i = 0; i < kWrites; ++i)
+                store().setString("w" + std::to_string(w), std::string(2000 + i, 'a' + w));
             ::_exit(logLines.empty() ? 0 : 1);
         }
         writers.push_back(pid);

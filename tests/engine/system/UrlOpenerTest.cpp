@@ -76,9 +76,11 @@ TEST_F(UrlOpenerTest, TheOpenerProgramGetsTheAddressAsItsOneArgument) {
     const std::string url = "https://example.test/a b;echo x>$HOME/y&c='1'";
     eng::XdgUrlOpener opener(script.string());
     ASSERT_TRUE(opener.open(url));
-    for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !fs::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::ifstream in(out);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "1|" + url + "|");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "1|" + url + "|");
 
     eng::XdgUrlOpener missing((dir / "no-such-program").string());
     EXPECT_FALSE(missing.open(url));

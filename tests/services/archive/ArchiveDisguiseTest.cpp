@@ -27,7 +27,8 @@ TEST_F(ArchiveDisguiseTest, MarkerIsTakenOutWhereItFirstStandsElseTheFirstSixByt
     } cases[] = {
         {"at 0", kMarker + body, body},
         {"at 19999", body.substr(0, 19999) + kMarker + body.substr(19999), body},
-        {"first of two", body.substr(0, 10) + kMarker + body.substr(10, 10) + kMarker, body.substr(0, 20) + kMarker},
+        {"first of two", body.substr(0, 10) + kMarker + body.substr(10, 10) + kMarker,
+         body.substr(0, 20) + kMarker},
         {"at 20000: too far", body.substr(0, 20000) + kMarker, body.substr(6, 19994) + kMarker},
         {"missing from long data", body, body.substr(6)},
         {"short data holding it", "PK" + kMarker + "xy", "PKxy"},

@@ -11,7 +11,8 @@ using namespace archivetest;
 
 namespace {
 
-const std::vector<Entry> kTree = {{"Resources/", ""}, {"Resources/gfx/", ""}, {"Resources/gfx/a.png", "PNGDATA"}};
+const std::vector<Entry> kTree = {
+    {"Resources/", ""}, {"Resources/gfx/", ""}, {"Resources/gfx/a.png", "PNGDATA"}};
 
 class ArchiveExtractorTest : public ArchiveTest {
 protected:
@@ -162,7 +163,8 @@ TEST_F(ArchiveExtractorTest, NamesReachingOutsideTheFolderAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         writeZip(zipPath(), {{c.name, "EVIL"}});
-        if (c.name.find('?') != std::string::npos) {  // minizip takes C strings: put the zero byte in afterwards
+        if (c.name.find('?') !=
+            std::string::npos) {  // minizip takes C strings: put the zero byte in afterwards
             std::string bytes = readFile(zipPath());
             for (auto at = bytes.find(c.name); at != std::string::npos; at = bytes.find(c.name))
                 bytes[at + c.name.find('?')] = '\0';
@@ -187,14 +189,16 @@ TEST_F(ArchiveExtractorTest, OneWorkerAtATime) {
     ASSERT_TRUE(ArchiveExtractor::startWorker(zipPath(), true, "", progress));
     EXPECT_FALSE(ArchiveExtractor::startWorker(zipPath(), true, "", progress));
     { std::ofstream release(zipPath()); }  // unblocks the worker, which then finds no archive
-    for (int i = 0; i < 500 && progress.working; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && progress.working; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_FALSE(progress.working);
     EXPECT_FALSE(progress.done);
 
     fs::remove(zipPath());
     writeZip(zipPath(), kTree);
     ASSERT_TRUE(ArchiveExtractor::startWorker(zipPath(), true, "", progress));
-    for (int i = 0; i < 500 && progress.working; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && progress.working; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(progress.done);
     EXPECT_TRUE(fs::exists(data() / "Resources" / "gfx" / "a.png"));
 }

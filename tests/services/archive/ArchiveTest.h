@@ -38,7 +38,8 @@ inline void writeZip(const fs::path& path, const std::vector<Entry>& entries, in
     ASSERT_NE(zip, nullptr);
     for (const auto& e : entries) {
         zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, 6), ZIP_OK);
+        ASSERT_EQ(zipOpenNewFileInZip(zip, e.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, 6),
+                  ZIP_OK);
         if (!e.data.empty()) {
             ASSERT_EQ(zipWriteInFileInZip(zip, e.data.data(), static_cast<unsigned>(e.data.size())), ZIP_OK);
         }
@@ -49,8 +50,8 @@ inline void writeZip(const fs::path& path, const std::vector<Entry>& entries, in
 
 // An encrypted archive made by the system's zip tool. Streaming to stdout
 // makes it write data descriptors, whose header check differs.
-inline void writeEncryptedZip(const fs::path& path, const std::vector<Entry>& files, const std::string& password,
-                              bool stored, bool streamed) {
+inline void writeEncryptedZip(const fs::path& path, const std::vector<Entry>& files,
+                              const std::string& password, bool stored, bool streamed) {
     const fs::path src = path.parent_path() / "zipsrc";
     fs::create_directories(src);
     std::string names;
@@ -59,8 +60,8 @@ inline void writeEncryptedZip(const fs::path& path, const std::vector<Entry>& fi
         writeFile(src / f.name, f.data);
         names += " '" + f.name + "'";
     }
-    const std::string cmd = "cd '" + src.string() + "' && zip -q -X " + (stored ? "-0 " : "") + "-P '" + password +
-                            "' " + (streamed ? "-" : "'" + path.string() + "'") + names +
+    const std::string cmd = "cd '" + src.string() + "' && zip -q -X " + (stored ? "-0 " : "") + "-P '" +
+                            password + "' " + (streamed ? "-" : "'" + path.string() + "'") + names +
                             (streamed ? " > '" + path.string() + "'" : "");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     fs::remove_all(src);

@@ -7,15 +7,15 @@
 
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
+#include "engine/host/HostRuntime.h"
+#include "engine/host/RecordingHost.h"
 #include "engine/system/FileUtils.h"
+#include "engine/system/RecordingSoundPlayer.h"
+#include "engine/system/SettingsStore.h"
 #include "services/OrviAudio.h"
 #include "services/OrviRes.h"
 #include "services/OrviUserData.h"
 #include "support/EngineTest.h"
-#include "engine/host/HostRuntime.h"
-#include "engine/host/RecordingHost.h"
-#include "engine/system/RecordingSoundPlayer.h"
-#include "engine/system/SettingsStore.h"
 
 namespace kaltest {
 

@@ -45,16 +45,25 @@ TEST_P(PlayEffectTable, ResolvesSwitchesAndLogs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Audio, PlayEffectTable,
-    ::testing::Values(
-        EffectCase{"present", {"sfx/x.ogg"}, "sfx/x", true, false, "sfx/x.ogg", 0},
-        EffectCase{"switchedOff", {"sfx/x.ogg"}, "sfx/x", false, false, nullptr, 0},
-        EffectCase{"missing", {}, "sfx/x", true, false, nullptr, 1},
-        EffectCase{"missingWhileOff", {}, "sfx/x", false, false, nullptr, 1},
-        EffectCase{"voicesFolder", {"sfx/voices_id/vid01a.ogg"}, "sfx/vid01a", true, false,
-                   "sfx/voices_id/vid01a.ogg", 0},
-        EffectCase{"inPlaceBeatsVoices", {"sfx/vid01a.ogg", "sfx/voices_id/vid01a.ogg"}, "sfx/vid01a", true,
-                   false, "sfx/vid01a.ogg", 0},
-        EffectCase{"rawIgnoresSwitchAndFiles", {}, "sfx/x", false, true, "sfx/x.ogg", 0}),
+    ::testing::Values(EffectCase{"present", {"sfx/x.ogg"}, "sfx/x", true, false, "sfx/x.ogg", 0},
+                      EffectCase{"switchedOff", {"sfx/x.ogg"}, "sfx/x", false, false, nullptr, 0},
+                      EffectCase{"missing", {}, "sfx/x", true, false, nullptr, 1},
+                      EffectCase{"missingWhileOff", {}, "sfx/x", false, false, nullptr, 1},
+                      EffectCase{"voicesFolder",
+                                 {"sfx/voices_id/vid01a.ogg"},
+                                 "sfx/vid01a",
+                                 true,
+                                 false,
+                                 "sfx/voices_id/vid01a.ogg",
+                                 0},
+                      EffectCase{"inPlaceBeatsVoices",
+                                 {"sfx/vid01a.ogg", "sfx/voices_id/vid01a.ogg"},
+                                 "sfx/vid01a",
+                                 true,
+                                 false,
+                                 "sfx/vid01a.ogg",
+                                 0},
+                      EffectCase{"rawIgnoresSwitchAndFiles", {}, "sfx/x", false, true, "sfx/x.ogg", 0}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AudioTest, LoopAndGainReachThePlayer) {

@@ -23,8 +23,10 @@ TEST_F(AudioTest, MelodyDocumentAppendsIntegerNotesOnly) {
     for (const auto& d : docs) {
         SCOPED_TRACE(d.body ? d.body : "<missing>");
         OrviAudio::resetStatics();
-        if (d.body) touchFile("melody.json", d.body);
-        else std::filesystem::remove(root / "melody.json");
+        if (d.body)
+            touchFile("melody.json", d.body);
+        else
+            std::filesystem::remove(root / "melody.json");
         OrviAudio::setButtonMelodyData((root / "melody.json").string());
         EXPECT_EQ(OrviAudio::_arrMelody, d.appended);
     }
@@ -49,8 +51,8 @@ TEST_F(AudioTest, ButtonMelodyPlaysPresentNotesAndClicksOtherwise) {
         OrviAudio::playButtonEffect();
         indexes.push_back(OrviAudio::_idxArrMelody);
     }
-    EXPECT_EQ(playedPaths(),
-              (std::vector<std::string>{"sfx/melodi/5.ogg", "sfx/touch.ogg", "sfx/touch.ogg", "sfx/touch.ogg"}));
+    EXPECT_EQ(playedPaths(), (std::vector<std::string>{"sfx/melodi/5.ogg", "sfx/touch.ogg", "sfx/touch.ogg",
+                                                       "sfx/touch.ogg"}));
     EXPECT_EQ(indexes, (std::vector<int>{1, 1, 1, 1}));
 }
 

@@ -109,17 +109,19 @@ TEST_P(FadeTable, StepsEverySixHundredthsOfASecond) {
 
 INSTANTIATE_TEST_SUITE_P(
     Audio, FadeTable,
-    ::testing::Values(
-        FadeCase{"up", 0.2f, 0.5f, 1.0f, {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}},
-        FadeCase{"downToSilence", 1.0f, 1.0f, 0.0f,
-                 {0.9375f, 0.875f, 0.8125f, 0.75f, 0.6875f, 0.625f, 0.5625f, 0.5f, 0.4375f, 0.375f, 0.3125f,
-                  0.25f, 0.1875f, 0.125f, 0.0625f, 0.0f}},
-        FadeCase{"overshootAddedBack", 1.0f, 0.18f, 0.3f, {0.766667f, 0.533333f, 0.533333f}},
-        FadeCase{"shorterThanAStep", 0.5f, 0.05f, 1.0f, {1.0f}},
-        FadeCase{"zero", 0.5f, 0.0f, 0.0f, {0.0f}},
-        FadeCase{"negative", 0.5f, -1.0f, 1.0f, {1.0f}},
-        FadeCase{"notANumber", 0.5f, std::numeric_limits<float>::quiet_NaN(), 0.0f, {0.0f}},
-        FadeCase{"infinite", 0.5f, std::numeric_limits<float>::infinity(), 0.0f, {0.0f}}),
+    ::testing::Values(FadeCase{"up", 0.2f, 0.5f, 1.0f, {0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}},
+                      FadeCase{"downToSilence",
+                               1.0f,
+                               1.0f,
+                               0.0f,
+                               {0.9375f, 0.875f, 0.8125f, 0.75f, 0.6875f, 0.625f, 0.5625f, 0.5f, 0.4375f,
+                                0.375f, 0.3125f, 0.25f, 0.1875f, 0.125f, 0.0625f, 0.0f}},
+                      FadeCase{"overshootAddedBack", 1.0f, 0.18f, 0.3f, {0.766667f, 0.533333f, 0.533333f}},
+                      FadeCase{"shorterThanAStep", 0.5f, 0.05f, 1.0f, {1.0f}},
+                      FadeCase{"zero", 0.5f, 0.0f, 0.0f, {0.0f}},
+                      FadeCase{"negative", 0.5f, -1.0f, 1.0f, {1.0f}},
+                      FadeCase{"notANumber", 0.5f, std::numeric_limits<float>::quiet_NaN(), 0.0f, {0.0f}},
+                      FadeCase{"infinite", 0.5f, std::numeric_limits<float>::infinity(), 0.0f, {0.0f}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AudioTest, StoppingTheLayerEndsTheFade) {

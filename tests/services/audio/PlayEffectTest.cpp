@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "services/audio/AudioTest.h"
 #include "engine/core/actions/CallFunc.h"
 #include "engine/core/actions/DelayTime.h"
 #include "engine/core/actions/Sequence.h"
 #include "services/PlayEffect.h"
+#include "services/audio/AudioTest.h"
 
 namespace {
 

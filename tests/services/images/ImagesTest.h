@@ -53,7 +53,8 @@ protected:
     void writePng(const std::string& name, int w, int h) {
         const auto path = res() / name;
         std::filesystem::create_directories(path.parent_path());
-        eng::Screenshot::Pixels pixels{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 200)};
+        eng::Screenshot::Pixels pixels{w, h,
+                                       std::vector<std::uint8_t>(static_cast<std::size_t>(w * h * 4), 200)};
         ASSERT_TRUE(eng::Screenshot::savePNG(pixels, path.string()));
     }
     // "HILANG" lines: what was looked for on disk and missing.

@@ -13,9 +13,7 @@ using eng::Sprite;
 
 constexpr eng::Color3B kWhite{};
 
-Sprite* image(const eng::Node::Ptr& node) {
-    return static_cast<Sprite*>(node.get());
-}
+Sprite* image(const eng::Node::Ptr& node) { return static_cast<Sprite*>(node.get()); }
 
 void expectNear(eng::Vec2 got, eng::Vec2 want) {
     EXPECT_NEAR(got.x, want.x, 1e-4);
@@ -46,8 +44,8 @@ TEST(OrviResButtonPosition, OffsetsOfTheShrunkCopy) {
     const struct {
         int type;
         eng::Vec2 offset;
-    } cases[] = {{0, {5, 2.5f}}, {1, {5, 5}},   {2, {10, 5}},  {3, {10, 2.5f}}, {4, {10, 0}},
-                 {5, {5, 0}},    {6, {0, 0}},   {7, {0, 2.5f}}, {8, {0, 5}},     {-1, {0, 5}}};
+    } cases[] = {{0, {5, 2.5f}}, {1, {5, 5}}, {2, {10, 5}},   {3, {10, 2.5f}}, {4, {10, 0}},
+                 {5, {5, 0}},    {6, {0, 0}}, {7, {0, 2.5f}}, {8, {0, 5}},     {-1, {0, 5}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         expectNear(OrviRes::getButtonPosition(node, c.type), c.offset);
@@ -56,7 +54,8 @@ TEST(OrviResButtonPosition, OffsetsOfTheShrunkCopy) {
 
 TEST_F(OrviResButtonTest, PressedCopyIsGreyShrunkAndCentredAndTheSenderIsTheButton) {
     eng::Node* sender = nullptr;
-    auto button = OrviRes::createButton("tombol.png", [&](eng::Node* s) { sender = s; }, 0, 0);
+    auto button = OrviRes::createButton(
+        "tombol.png", [&](eng::Node* s) { sender = s; }, 0, 0);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getContentSize(), eng::Size(200, 100));
     const auto& normal = button->getNormalImage();
@@ -101,7 +100,8 @@ TEST_F(OrviResButtonTest, OtherFormsTintOnlyWhatTheyShould) {
 
     auto existing = eng::MenuItemSprite::create(nullptr, nullptr, nullptr);
     int clicks = 0;
-    ASSERT_TRUE(OrviRes::initButton(existing, "tombol.png", [&](eng::Node*) { ++clicks; }, 6, 0));
+    ASSERT_TRUE(OrviRes::initButton(
+        existing, "tombol.png", [&](eng::Node*) { ++clicks; }, 6, 0));
     expectShown(existing->getNormalImage(), kWhite, 1, {0, 0});
     expectShown(existing->getSelectedImage(), OrviRes::kGrey, 0.9f, {0, 0});
     expectShown(existing->getDisabledImage(), kWhite, 1, {0, 0});
@@ -120,7 +120,8 @@ TEST_F(OrviResButtonTest, AMissingImageGivesNoButton) {
         const char* name;
         const char* disabled;
         int hilang;
-    } cases[] = {{"picture", "hilang.png", "mati.png", 2}, {"disabled picture", "tombol.png", "hilang.png", 1}};
+    } cases[] = {{"picture", "hilang.png", "mati.png", 2},
+                 {"disabled picture", "tombol.png", "hilang.png", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         logs.clear();

@@ -146,7 +146,7 @@ TEST(OrviResPaths, FolderPart) {
         const char* path;
         const char* folder;
     } cases[] = {{"a/b/c.png", "a/b"}, {"c.png", "c.png"}, {"dir/", "dir"}, {"a\\b.png", "a"},
-                 {"a/b\\c", "a/b"}, {"/c", ""}, {"", ""}};
+                 {"a/b\\c", "a/b"},    {"/c", ""},         {"", ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(OrviRes::basename(c.path), c.folder);
@@ -166,14 +166,14 @@ TEST_F(OrviResImageTest, ShortStoredResourcesPathsAreReadAgainOnEveryCall) {
 
 TEST_F(OrviResImageTest, FontsAreTakenFromUnderTheResourcesPath) {
     OrviRes::respath = "pack/";
-    const auto ttf = OrviRes::createLabelTTF("Halo", "fonts/Arial.ttf", 20, {100, 40}, eng::TextHAlignment::Center,
-                                             eng::TextVAlignment::Bottom);
+    const auto ttf = OrviRes::createLabelTTF("Halo", "fonts/Arial.ttf", 20, {100, 40},
+                                             eng::TextHAlignment::Center, eng::TextVAlignment::Bottom);
     ASSERT_NE(ttf, nullptr);
     EXPECT_EQ(ttf->getFontConfig().fontFilePath, "pack/fonts/Arial.ttf");
     EXPECT_EQ(ttf->getDimensions(), eng::Size(100, 40));
     EXPECT_EQ(ttf->getVerticalAlignment(), eng::TextVAlignment::Bottom);
-    const auto configured =
-        OrviRes::createLabelTTF(eng::FontConfig{"fonts/ARLRDBD.TTF", 30}, "Halo", eng::TextHAlignment::Right, 80);
+    const auto configured = OrviRes::createLabelTTF(eng::FontConfig{"fonts/ARLRDBD.TTF", 30}, "Halo",
+                                                    eng::TextHAlignment::Right, 80);
     ASSERT_NE(configured, nullptr);
     EXPECT_EQ(configured->getFontConfig(), (eng::FontConfig{"pack/fonts/ARLRDBD.TTF", 30}));
     EXPECT_EQ(configured->getMaxLineWidth(), 80);

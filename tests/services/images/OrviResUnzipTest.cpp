@@ -46,7 +46,8 @@ TEST(OrviResProgress, TextFromTheCounters) {
         int total;
         int processed;
         const char* text;
-    } cases[] = {{0, 0, "(0/0)"}, {3, 1, "(1/3)"}, {3, 2, "(2/3)"}, {3, 3, "(done)"}, {0, 2, "(2/0)"}, {2, 3, "(3/2)"}};
+    } cases[] = {{0, 0, "(0/0)"},  {3, 1, "(1/3)"}, {3, 2, "(2/3)"},
+                 {3, 3, "(done)"}, {0, 2, "(2/0)"}, {2, 3, "(3/2)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         OrviRes::unzTotal = c.total;

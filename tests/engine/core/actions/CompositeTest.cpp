@@ -32,8 +32,9 @@ protected:
 TEST_F(Composite, LeftoverTimeIsCarriedSoTheTimelineEndsOnTime) {
     std::vector<int> calls;
     double endedAt = -1;
-    node->runAction(seq({delay(0.5), mark(calls), delay(6.5), mark(calls), delay(6.6), mark(calls), delay(3.4),
-                         mark(calls), delay(7.0), call([&] { endedAt = Clock::shared().now(); }), mark(calls)}));
+    node->runAction(
+        seq({delay(0.5), mark(calls), delay(6.5), mark(calls), delay(6.6), mark(calls), delay(3.4),
+             mark(calls), delay(7.0), call([&] { endedAt = Clock::shared().now(); }), mark(calls)}));
     frames(1500);
     // 0.5, 7.0, 13.6, 17.0 and 24.0 s at 60 frames a second
     EXPECT_EQ(calls, (std::vector<int>{30, 420, 816, 1020, 1440}));
@@ -73,9 +74,8 @@ TEST(RepeatStep, InstantStepsRunOncePerRoundAndTimeCarriesAcrossRounds) {
     std::vector<int> rounds;
     int done = 0;
     int step = 0;
-    ActionPtr s = seq({repeat(seq({call([&] { rounds.push_back(step); }), delay(0.25)}), 3), call([&] {
-                           done = step;
-                       })});
+    ActionPtr s = seq(
+        {repeat(seq({call([&] { rounds.push_back(step); }), delay(0.25)}), 3), call([&] { done = step; })});
     s->start(sprite.get());
     double rest = 0;
     for (step = 1; step <= 20 && !s->isDone(); ++step) rest = s->step(0.1);
@@ -116,7 +116,8 @@ TEST_F(Composite, StopAllFromACallbackEndsEveryActionOfTheNode) {
     node->runAction(seq({delay(0.1), call([&] { seen.push_back("before"); }), call(stopAll),
                          call([&] { seen.push_back("later step"); }), moveBy(1, {10, 0})}));
     node->runAction(forever(seq({delay(0.05), rotateBy(0.1, 10)})));
-    node->runAction(repeat(spawn({moveBy(0.5, {0, 10}), seq({delay(1), call([&] { seen.push_back("x"); })})}), 3));
+    node->runAction(
+        repeat(spawn({moveBy(0.5, {0, 10}), seq({delay(1), call([&] { seen.push_back("x"); })})}), 3));
     advance(0.1);
     EXPECT_EQ(seen, (std::vector<std::string>{"before", "stop", "after stop, same callback"}));
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
@@ -185,8 +186,7 @@ TEST_F(Composite, RoundTripOfRelativeStepsEndsExactlyAtRest) {
     node->setPosition(rest);
     node->setRotation(12.5f);
     node->runAction(seq({moveBy(0.3, {15, -7.5f}), jumpBy(0.5, {-5, 2.5f}, 30, 3),
-                         bounceOut(moveBy(0.2, {-10, 5})), rotateBy(0.4, 33),
-                         backOut(rotateBy(0.4, -33))}));
+                         bounceOut(moveBy(0.2, {-10, 5})), rotateBy(0.4, 33), backOut(rotateBy(0.4, -33))}));
     advance(1.2);
     EXPECT_NE(node->getRotation(), 12.5f);
     advance(1);

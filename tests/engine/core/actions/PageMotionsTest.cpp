@@ -22,8 +22,9 @@ TEST_F(PageMotions, ZeroTimeMoveBetweenTwoCallsKeepsAnEndlessLoopFromDrifting) {
     const Vec2 start{1100.5f, 600.25f};
     node->setPosition(start);
     std::vector<float> farSide, nearSide;
-    node->runAction(forever(seq({moveBy(1.0, {-1300, 0}), call([&] { farSide.push_back(node->getPosition().x); }),
-                                 moveBy(0, {1300, 0}), call([&] { nearSide.push_back(node->getPosition().x); })})));
+    node->runAction(
+        forever(seq({moveBy(1.0, {-1300, 0}), call([&] { farSide.push_back(node->getPosition().x); }),
+                     moveBy(0, {1300, 0}), call([&] { nearSide.push_back(node->getPosition().x); })})));
     advance(20.5);
     ASSERT_EQ(farSide.size(), 20u);
     ASSERT_EQ(nearSide.size(), 20u);
@@ -39,8 +40,10 @@ TEST_F(PageMotions, ZeroTimeMoveBetweenTwoCallsKeepsAnEndlessLoopFromDrifting) {
 // rotation and scale stay, and a fade running beside it goes on.
 TEST_F(PageMotions, FrameChangesKeepEverythingButThePicture) {
     auto tex = std::make_shared<Texture>(48, 28, std::vector<std::uint8_t>(48 * 28 * 4, 255));
-    const std::vector<SpriteFrame> grid{{tex, {24, 0, 24, 14}, {}}, {tex, {0, 14, 24, 14}, {}},
-                                        {tex, {24, 14, 24, 14}, {}}, {tex, {0, 0, 24, 14}, {}}};
+    const std::vector<SpriteFrame> grid{{tex, {24, 0, 24, 14}, {}},
+                                        {tex, {0, 14, 24, 14}, {}},
+                                        {tex, {24, 14, 24, 14}, {}},
+                                        {tex, {0, 0, 24, 14}, {}}};
     node->setSpriteFrame(grid[3]);
     node->setPosition(200, 150);
     node->setAnchorPoint({0.2f, 0.8f});
