@@ -94,6 +94,8 @@ Launch launchOnce() {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     const double ended = wallSeconds();
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
     if (quitting == 0) {
         out.error = "no first frame in the trace";
     } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
