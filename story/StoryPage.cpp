@@ -12,6 +12,7 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/media/ImagePrefetcher.h"
 #include "engine/media/TextureCache.h"
+#include "frame/ScreenArt.h"
 #include "services/CustomVar.h"
 #include "services/OrviAudio.h"
 #include "services/OrviRes.h"
@@ -225,7 +226,7 @@ int StoryPage::nextObject(int index) const {
 
 void StoryPage::playSound(const char* name) {
     // An object without a sound of its own plays nothing.
-    if (name) OrviAudio::playEffect(name, 1.0f, false, false);
+    if (name) ScreenArt::sound(name);
 }
 
 void StoryPage::playOpening() {

@@ -137,7 +137,7 @@ protected:
     eng::SpriteFrame sheetFrame(int sheet, int k) const;
     // The page's loops (its table's), made once at creation.
     const eng::Animation& loop(int index) const { return loops_.at(static_cast<std::size_t>(index)); }
-    // The effect at gain 1, no loop, id not kept; nothing for null.
+    // ScreenArt::sound, and nothing for null.
     static void playSound(const char* name);
 
 private:
