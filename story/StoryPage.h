@@ -143,7 +143,6 @@ protected:
 private:
     void loadSheets();
     eng::Sprite::Ptr makePicture(const PagePicture& part);
-    eng::Sprite::Ptr makeImage(const char* name);
     void buildButtons();
     void readLine(int line);
     void setLineColours(int red);
