@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transition.h"
 #include "engine/core/actions/Actions.h"
-#include "services/OrviAudio.h"
+#include "frame/ScreenArt.h"
 #include "services/OrviRes.h"
 
 bool Screen::init() {
@@ -33,7 +33,7 @@ void Screen::onKeyReleased(int keyCode) {
     if (keyCode == eng::KeyListener::kBackKey && backKeyOn_ == BackKeyOn::Release) onBackKey();
 }
 
-void Screen::playClick() { OrviAudio::playEffect(kClickSound, 1.0f, false, false); }
+void Screen::playClick() { ScreenArt::sound(kClickSound); }
 
 eng::ActionPtr Screen::bounce(std::function<void()> then) {
     using namespace eng::act;

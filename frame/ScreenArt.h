@@ -6,9 +6,9 @@
 #include "engine/core/SpriteFrame.h"
 #include "engine/media/Label.h"
 
-// How the scenes outside the story pages (the framing scenes and the games)
-// make their nodes. A missing image was logged where it was looked for; an
-// empty image node keeps the scene whole and its timing the same.
+// How the scenes make their nodes and play their effects. A missing image was
+// logged where it was looked for; an empty image node keeps the scene whole
+// and its timing the same.
 class ScreenArt {
 public:
     ScreenArt() = delete;

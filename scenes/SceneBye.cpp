@@ -25,7 +25,7 @@ bool SceneBye::init() {
 void SceneBye::playOpening() {
     using namespace eng::act;
     OrviAudio::stopBackgroundMusic();
-    OrviAudio::playEffect("sfx/tamat_bye", 1.0f, false, false);
+    ScreenArt::sound("sfx/tamat_bye");
     mascot->runAction(backOut(scaleTo(1.0, 1.0f)));
     runAction(seq({delay(2.0), call([this] { exitApp(); })}));
 }

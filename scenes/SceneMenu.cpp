@@ -17,8 +17,6 @@ namespace {
 constexpr float kIconInterval = 1.0f;
 constexpr double kOpening = 0.5;
 
-void play(const char* name) { OrviAudio::playEffect(name, 1.0f, false, false); }
-
 }  // namespace
 
 bool SceneMenu::hit(const eng::Node::Ptr& node, eng::Vec2 p) {
@@ -130,7 +128,7 @@ void SceneMenu::aniTitle() {
     if (!titleReady) return;
     using namespace eng::act;
     titleReady = false;
-    play("sfx/title");
+    ScreenArt::sound("sfx/title");
     title->runAction(seq({scaleTo(1.0, 1.2f), bounceOut(scaleTo(0.75, 1.0f))}));
     titleEndAction = seq({delay(2.7), call([this] { bTitleEnd(); })});
     title->runAction(titleEndAction);
@@ -165,7 +163,7 @@ void SceneMenu::bTitleEnd() {
     OrviAudio::playMainTheme();
 }
 
-void SceneMenu::sTitle() { play("sfx/title"); }
+void SceneMenu::sTitle() { ScreenArt::sound("sfx/title"); }
 
 void SceneMenu::sTitleSub() {
     titleReady = false;
@@ -184,7 +182,7 @@ void SceneMenu::playAnimCharaA() {
     if (!charaAReady) return;
     using namespace eng::act;
     charaAReady = false;
-    play("sfx/s11RajaMarah");
+    ScreenArt::sound("sfx/s11RajaMarah");
     charaA->runAction(
         seq({moveBy(0.15, {0, -10}), moveBy(0.25, {0, 10}), moveBy(0.25, {0, -10}), moveBy(0.25, {0, 10}),
              moveBy(0.25, {0, -10}), moveBy(0.25, {0, 10}), call([this] { bCharaAFinish(); })}));
@@ -194,7 +192,7 @@ void SceneMenu::playAnimCharaB() {
     if (!charaBReady) return;
     using namespace eng::act;
     charaBReady = false;
-    play("sfx/s6Surati");
+    ScreenArt::sound("sfx/s6Surati");
     charaB->runAction(
         seq({moveBy(0.5, {0, -20}), bounceOut(moveBy(0.25, {0, 20})), call([this] { bCharaBFinish(); })}));
 }

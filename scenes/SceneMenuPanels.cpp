@@ -110,7 +110,7 @@ void SceneMenu::openGamesPanel() {
     gamesTitle->setOpacity(0);
     gamesTitle->setRotation(-50);
     gamesTitle->runAction(seq({delay(0.6), spawn({fadeIn(0.5), bounceOut(rotateTo(0.6, 0))})}));
-    OrviAudio::playEffect("sfx/title_pilih_bermain", 1.0f, false, false);
+    ScreenArt::sound("sfx/title_pilih_bermain");
     pressed = false;
 }
 

@@ -13,8 +13,6 @@ constexpr const char* kMakerSound = "sfx/orvikarya";
 constexpr const char* kMascotSound = "sfx/splash_lumo";
 constexpr const char* kStarSound = "sfx/splash_star";
 
-void play(const char* name) { OrviAudio::playEffect(name, 1.0f, false, false); }
-
 }  // namespace
 
 eng::Scene::Ptr SceneSplash::scene() { return makeScene<SceneSplash>(); }
@@ -54,7 +52,7 @@ bool SceneSplash::init() {
     listenForTouches();
     listenForKeys();
     opened = false;
-    play(kMakerSound);
+    ScreenArt::sound(kMakerSound);
     runAction(seq({delay(4.0), call([this] { playOpening(); })}));
     return true;
 }
@@ -63,7 +61,7 @@ void SceneSplash::playOpening() {
     using namespace eng::act;
     makerPicture->setVisible(false);
     opened = true;
-    play(kMascotSound);
+    ScreenArt::sound(kMascotSound);
     star->setScale(0);
     title->setScale(0);
     title->runAction(backOut(scaleTo(1.0, 1.0f)));
@@ -73,7 +71,7 @@ void SceneSplash::playOpening() {
     runAction(seq({delay(3.0), call([this] { afterOpening(); })}));
 }
 
-void SceneSplash::sStar() { play(kStarSound); }
+void SceneSplash::sStar() { ScreenArt::sound(kStarSound); }
 
 void SceneSplash::afterOpening() {
     using namespace eng::act;

@@ -17,8 +17,6 @@ constexpr double kFrameTime = 0.2;
 constexpr double kQuiet = 1.2;  // a character speaks at most once in this time
 constexpr double kFade = 1.0;
 
-void play(const char* name) { OrviAudio::playEffect(name, 1.0f, false, false); }
-
 }  // namespace
 
 eng::Scene::Ptr SceneTamat::scene() { return makeScene<SceneTamat>(); }
@@ -106,7 +104,7 @@ void SceneTamat::speak(bool& ready, const char* sound, const eng::Sprite::Ptr& w
                        void (SceneTamat::*finish)()) {
     if (!ready) return;
     using namespace eng::act;
-    play(sound);
+    ScreenArt::sound(sound);
     ready = false;
     who->runAction(seq({delay(kQuiet), call([this, finish] { (this->*finish)(); })}));
 }

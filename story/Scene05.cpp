@@ -5,6 +5,68 @@
 
 using namespace eng::act;
 
+namespace {
+
+// Picture parts by their number in the table, from 1; a run is named by its
+// first part.
+enum Part {
+    kChickenSellerRightArm = 8,
+    kChoppingBoard = 10,
+    kChicken1 = 11,
+    kChicken2 = 12,
+    kFishSellerShoulder = 13,
+    kFishSellerHead = 15,
+    kFishSellerHand = 16,
+    kFish1 = 19,  // to 24
+    kPineappleBuyerRightArm = 28,
+    kPineappleBuyerLeftArm = 29,
+    kBrotherShoulder = 32,
+    kBrotherHand = 34,
+    kPineapple1 = 36,  // to 40
+    kFishBuyerShoulder = 42,
+    kFishBuyerHead = 43,
+    kFishBuyerHand = 44,
+    kCabbageBuyerBody = 45,
+    kCabbageBuyerHead = 46,
+    kCabbageBuyerVegetables = 47,
+    kCabbageBuyerRightArm = 48,
+    kCabbageBuyerLeftArm = 49,
+    kCabbage1 = 53,
+    kCabbage2 = 54,
+    kVegetableSellerHand = 55,
+    kFruitSellerHand = 57,
+    kFruitSeller = 58,
+    kBananas1 = 59,  // to 61
+    kSnakeFruit1 = 62,
+    kSnakeFruit2 = 63,
+    kSnakeFruit3 = 64,
+    kSnakeFruit4 = 65,
+    kSnakeFruit5 = 66,
+    kSnakeFruit6 = 67,
+    kSnakeFruit7 = 68,
+    kSnakeFruit8 = 69,
+    kSnakeFruit9 = 70,
+    kSnakeFruit10 = 71,
+    kSnakeFruit11 = 72,
+    kNapaCabbage1 = 73,  // to 79, with the carried vegetables among them
+    kSuratiRightShoulder = 80,
+    kSuratiLeftShoulder = 82,
+    kSuratiRightHand = 83,
+    kSuratiLeftHand = 84,
+    kEggplant1 = 85,  // to 91
+    kTomato1 = 93,    // to 101
+    kPumpkin1 = 105,
+    kPumpkin2 = 106,
+    kCucumber1 = 107,  // to 111
+    kGrapes1 = 114,    // to 116
+    kAvocado1 = 117,   // to 124
+    kSnakeFruit12 = 125,
+    kSnakeFruit13 = 126,
+    kSnakeFruit14 = 127,
+};
+
+}  // namespace
+
 KAL_PAGE_OBJECTS(Scene05, SCENE05_OBJECTS)
 
 namespace {
@@ -198,10 +260,15 @@ constexpr PagePicture kPictures[] = {
 };
 static_assert(std::size(kPictures) == 128);
 
-constexpr int kFlips[] = {124, 54, 105, 86};
+constexpr int kFlips[] = {kAvocado1 + 7, kCabbage2, kPumpkin1, kEggplant1 + 1};
 
 // Re-anchored in this order, after every part is placed.
-constexpr int kAnchorOrder[] = {28, 29, 32, 34, 55, 42, 44, 48, 49, 8, 57, 13, 16, 80, 82, 83, 84};
+constexpr int kAnchorOrder[] = {
+    kPineappleBuyerRightArm, kPineappleBuyerLeftArm, kBrotherShoulder,    kBrotherHand,
+    kVegetableSellerHand,    kFishBuyerShoulder,     kFishBuyerHand,      kCabbageBuyerRightArm,
+    kCabbageBuyerLeftArm,    kChickenSellerRightArm, kFruitSellerHand,    kFishSellerShoulder,
+    kFishSellerHand,         kSuratiRightShoulder,   kSuratiLeftShoulder, kSuratiRightHand,
+    kSuratiLeftHand};
 
 constexpr StoryPageData kPage{
     .number = 5,
@@ -233,41 +300,47 @@ void Scene05::sSalak2() { playSound(kSoundSalak2); }
 
 void Scene05::playAnimSurati() {
     objectStarted(kSurati);
-    part(80)->runAction(PageMoves::chain({callMember(&Scene05::sSurati)}, PageMoves::rock(-20, 0.4, 2),
-                                         {callMember(&Scene05::bSuratiFinish)}));
-    part(83)->runAction(
-        seq({moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7}), moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7})}));
-    part(84)->runAction(PageMoves::chain({delay(0.6)}, PageMoves::rock(-20, 0.4, 1)));
+    part(kSuratiRightShoulder)
+        ->runAction(PageMoves::chain({callMember(&Scene05::sSurati)}, PageMoves::rock(-20, 0.4, 2),
+                                     {callMember(&Scene05::bSuratiFinish)}));
+    part(kSuratiRightHand)
+        ->runAction(seq(
+            {moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7}), moveBy(0.4, {12, -7}), moveBy(0.4, {-12, 7})}));
+    part(kSuratiLeftHand)->runAction(PageMoves::chain({delay(0.6)}, PageMoves::rock(-20, 0.4, 1)));
 }
 
 void Scene05::playAnimKakakSurati() {
     objectStarted(kKakakSurati);
-    part(32)->runAction(PageMoves::chain({callMember(&Scene05::sKakakSurati)}, PageMoves::rock(-10, 0.3, 2),
-                                         {callMember(&Scene05::bKakakSuratiFinish)}));
-    part(34)->runAction(
-        seq({moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4}), moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4})}));
+    part(kBrotherShoulder)
+        ->runAction(PageMoves::chain({callMember(&Scene05::sKakakSurati)}, PageMoves::rock(-10, 0.3, 2),
+                                     {callMember(&Scene05::bKakakSuratiFinish)}));
+    part(kBrotherHand)
+        ->runAction(
+            seq({moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4}), moveBy(0.3, {7, 4}), moveBy(0.3, {-7, -4})}));
 }
 
 void Scene05::playAnimPembeliIkan() {
     objectStarted(kPembeliIkan);
-    part(43)->runAction(PageMoves::chain({callMember(&Scene05::sPembeliIkan), delay(1.6)},
-                                         PageMoves::rock(10, 0.25, 2),
-                                         {callMember(&Scene05::bPembeliIkanFinish)}));
-    part(44)->runAction(PageMoves::chain({}, PageMoves::rock(-20, 0.8, 1)));
+    part(kFishBuyerHead)
+        ->runAction(PageMoves::chain({callMember(&Scene05::sPembeliIkan), delay(1.6)},
+                                     PageMoves::rock(10, 0.25, 2),
+                                     {callMember(&Scene05::bPembeliIkanFinish)}));
+    part(kFishBuyerHand)->runAction(PageMoves::chain({}, PageMoves::rock(-20, 0.8, 1)));
 }
 
 void Scene05::playAnimIkan() {
     objectStarted(kIkan);
     sIkan();
     staggered(
-        {19, 20, 21, 22, 23, 24}, 0, 0.1,
+        {kFish1, kFish1 + 1, kFish1 + 2, kFish1 + 3, kFish1 + 4, kFish1 + 5}, 0, 0.1,
         [](int) { return PageMoves::chain({}, PageMoves::rock(10, 0.2, 2)); }, &Scene05::bIkanFinish);
 }
 
 void Scene05::playAnimPembeliNanas() {
     objectStarted(kPembeliNanas);
-    part(29)->runAction(PageMoves::chain({callMember(&Scene05::sPembeliNanas)}, PageMoves::rock(20, 0.2, 2),
-                                         {callMember(&Scene05::bPembeliNanasFinish)}));
+    part(kPineappleBuyerLeftArm)
+        ->runAction(PageMoves::chain({callMember(&Scene05::sPembeliNanas)}, PageMoves::rock(20, 0.2, 2),
+                                     {callMember(&Scene05::bPembeliNanasFinish)}));
 }
 
 void Scene05::playAnimPenjualnanas() {
@@ -277,29 +350,34 @@ void Scene05::playAnimPenjualnanas() {
         return seq({rotateBy(0.2, 15), rotateBy(0.4, -30), rotateBy(0.4, 30), rotateBy(0.4, -30),
                     rotateBy(0.4, 30), rotateBy(0.4, -30), rotateBy(0.2, 15)});
     };
-    staggered({36, 37, 38, 39, 40}, 1.0, 0.1, swing, &Scene05::bPenjualnanasFinish, &Scene05::sPenjualnanas);
-    for (int number : {57, 58}) part(number)->runAction(seq({moveBy(0.2, {0, -4}), moveBy(0.2, {0, 4})}));
+    staggered({kPineapple1, kPineapple1 + 1, kPineapple1 + 2, kPineapple1 + 3, kPineapple1 + 4}, 1.0, 0.1,
+              swing, &Scene05::bPenjualnanasFinish, &Scene05::sPenjualnanas);
+    for (int number : {kFruitSellerHand, kFruitSeller})
+        part(number)->runAction(seq({moveBy(0.2, {0, -4}), moveBy(0.2, {0, 4})}));
 }
 
 void Scene05::playAnimPenjualIkan() {
     objectStarted(kPenjualIkan);
-    part(15)->runAction(PageMoves::chain({callMember(&Scene05::sPenjualIkan), delay(1.2)},
-                                         PageMoves::rock(-20, 0.3, 1),
-                                         {callMember(&Scene05::bPenjualIkanFinish)}));
-    part(16)->runAction(PageMoves::chain({}, PageMoves::rock(20, 0.3, 2)));
+    part(kFishSellerHead)
+        ->runAction(PageMoves::chain({callMember(&Scene05::sPenjualIkan), delay(1.2)},
+                                     PageMoves::rock(-20, 0.3, 1),
+                                     {callMember(&Scene05::bPenjualIkanFinish)}));
+    part(kFishSellerHand)->runAction(PageMoves::chain({}, PageMoves::rock(20, 0.3, 2)));
 }
 
 void Scene05::playAnimSalak() {
     objectStarted(kSalak);
-    // In the order they hop; the second sound comes with #67's hop.
-    constexpr int kOrder[] = {69, 71, 125, 72, 126, 70, 127, 68, 67, 66, 65, 64, 63, 62};
+    // In the order they hop; the second sound comes with the sixth's hop.
+    constexpr int kOrder[] = {kSnakeFruit8, kSnakeFruit10, kSnakeFruit12, kSnakeFruit11, kSnakeFruit13,
+                              kSnakeFruit9, kSnakeFruit14, kSnakeFruit7,  kSnakeFruit6,  kSnakeFruit5,
+                              kSnakeFruit4, kSnakeFruit3,  kSnakeFruit2,  kSnakeFruit1};
     constexpr int kLast = static_cast<int>(std::size(kOrder)) - 1;
     for (int k = 0; k <= kLast; ++k) {
         const int number = kOrder[k];
         std::vector<eng::ActionPtr> steps;
         if (k == 0) steps.push_back(callMember(&Scene05::sSalak));
         steps.push_back(delay(0.1 * k));
-        if (number == 67) steps.push_back(callMember(&Scene05::sSalak2));
+        if (number == kSnakeFruit6) steps.push_back(callMember(&Scene05::sSalak2));
         steps.push_back(PageMoves::hop(0.8, 50));
         if (k == kLast) steps.push_back(callMember(&Scene05::bSalakFinish));
         part(number)->runAction(eng::Sequence::create(std::move(steps)));
@@ -310,15 +388,17 @@ void Scene05::playAnimAlpukat() {
     objectStarted(kAlpukat);
     sAlpukat();
     staggered(
-        {117, 118, 119, 120, 121, 122, 123, 124}, 0, 0.1, [](int) { return PageMoves::hop(0.8, 50); },
-        &Scene05::bAlpukatFinish);
+        {kAvocado1, kAvocado1 + 1, kAvocado1 + 2, kAvocado1 + 3, kAvocado1 + 4, kAvocado1 + 5, kAvocado1 + 6,
+         kAvocado1 + 7},
+        0, 0.1, [](int) { return PageMoves::hop(0.8, 50); }, &Scene05::bAlpukatFinish);
 }
 
 void Scene05::playAnimAnggur() {
     objectStarted(kAnggur);
     sAnggur();
     staggered(
-        {114, 115, 116}, 0, 0.1, [](int) { return PageMoves::hop(0.8, 60); }, &Scene05::bAnggurFinish);
+        {kGrapes1, kGrapes1 + 1, kGrapes1 + 2}, 0, 0.1, [](int) { return PageMoves::hop(0.8, 60); },
+        &Scene05::bAnggurFinish);
 }
 
 void Scene05::playAnimPisang() {
@@ -328,7 +408,7 @@ void Scene05::playAnimPisang() {
         return seq(
             {rotateBy(0.2, 5), rotateBy(0.4, -10), rotateBy(0.4, 10), rotateBy(0.4, -10), rotateBy(0.2, 5)});
     };
-    staggered({59, 60, 61}, 0, 0.2, sway, &Scene05::bPisangFinish);
+    staggered({kBananas1, kBananas1 + 1, kBananas1 + 2}, 0, 0.2, sway, &Scene05::bPisangFinish);
 }
 
 void Scene05::playAnimKulbis1() {
@@ -336,7 +416,7 @@ void Scene05::playAnimKulbis1() {
     sKulbis1();
     // The two cabbages roll opposite ways while they hop.
     staggered(
-        {53, 54}, 0, 0.3,
+        {kCabbage1, kCabbage2}, 0, 0.3,
         [](int k) {
             return spawn({rotateBy(1.0, k == 0 ? 360 : -360), PageMoves::hop(1.0, 60)});
         },
@@ -347,16 +427,17 @@ void Scene05::playAnimTerong() {
     objectStarted(kTerong);
     sTerong();
     staggered(
-        {85, 86, 87, 88, 89, 90, 91}, 0, 0.1, [](int) { return PageMoves::rockingHop(); },
-        &Scene05::bTerongFinish);
+        {kEggplant1, kEggplant1 + 1, kEggplant1 + 2, kEggplant1 + 3, kEggplant1 + 4, kEggplant1 + 5,
+         kEggplant1 + 6},
+        0, 0.1, [](int) { return PageMoves::rockingHop(); }, &Scene05::bTerongFinish);
 }
 
 void Scene05::playAnimTimun() {
     objectStarted(kTimun);
     sTimun();
     staggered(
-        {107, 108, 109, 110, 111}, 0, 0.1, [](int) { return PageMoves::rockingHop(); },
-        &Scene05::bTimunFinish);
+        {kCucumber1, kCucumber1 + 1, kCucumber1 + 2, kCucumber1 + 3, kCucumber1 + 4}, 0, 0.1,
+        [](int) { return PageMoves::rockingHop(); }, &Scene05::bTimunFinish);
 }
 
 void Scene05::playAnimLabu() {
@@ -369,14 +450,13 @@ void Scene05::playAnimLabu() {
         left.insert(left.end(), {moveBy(0.2, {-5, 0}), moveBy(0.2, {5, 0})});
     }
     left.push_back(callMember(&Scene05::bLabuFinish));
-    part(106)->runAction(eng::Sequence::create(std::move(right)));
-    part(105)->runAction(eng::Sequence::create(std::move(left)));
+    part(kPumpkin2)->runAction(eng::Sequence::create(std::move(right)));
+    part(kPumpkin1)->runAction(eng::Sequence::create(std::move(left)));
 }
 
 void Scene05::playAnimKulbis2() {
     objectStarted(kKulbis2);
     // Away to the right, a wait, and back; the first one sounds both ways.
-    constexpr int kParts[] = {73, 74, 75, 76, 77, 78, 79};
     for (int k = 0; k < 7; ++k) {
         const bool first = k == 0;
         std::vector<eng::ActionPtr> steps;
@@ -385,7 +465,7 @@ void Scene05::playAnimKulbis2() {
         if (first) steps.push_back(callMember(&Scene05::sKulbis2));
         steps.push_back(jumpBy(1.2, {-140, 0}, 50, 1));
         if (k == 6) steps.push_back(callMember(&Scene05::bKulbis2Finish));
-        part(kParts[k])->runAction(eng::Sequence::create(std::move(steps)));
+        part(kNapaCabbage1 + k)->runAction(eng::Sequence::create(std::move(steps)));
     }
 }
 
@@ -393,16 +473,18 @@ void Scene05::playAnimPembeliSawi() {
     objectStarted(kPembeliSawi);
     sPembeliSawi();
     // The head dips deeper than the rest of her.
-    for (int number : {45, 46, 47, 48})
-        part(number)->runAction(PageMoves::hop(0.8, number == 46 ? -15 : -10));
-    part(49)->runAction(seq({PageMoves::hop(0.8, -10), callMember(&Scene05::bPembeliSawiFinish)}));
+    for (int number : {kCabbageBuyerBody, kCabbageBuyerHead, kCabbageBuyerVegetables, kCabbageBuyerRightArm})
+        part(number)->runAction(PageMoves::hop(0.8, number == kCabbageBuyerHead ? -15 : -10));
+    part(kCabbageBuyerLeftArm)
+        ->runAction(seq({PageMoves::hop(0.8, -10), callMember(&Scene05::bPembeliSawiFinish)}));
 }
 
 void Scene05::playAnimPenjualSawi() {
     objectStarted(kPenjualSawi);
     sPenjualSawi();
-    part(55)->runAction(
-        PageMoves::chain({}, PageMoves::rock(20, 0.2, 2), {callMember(&Scene05::bPenjualSawiFinish)}));
+    part(kVegetableSellerHand)
+        ->runAction(
+            PageMoves::chain({}, PageMoves::rock(20, 0.2, 2), {callMember(&Scene05::bPenjualSawiFinish)}));
 }
 
 void Scene05::playAnimTomat() {
@@ -410,7 +492,9 @@ void Scene05::playAnimTomat() {
     sTomat();
     // Each turns the other way from the one before, the first clockwise.
     staggered(
-        {93, 94, 95, 96, 97, 98, 99, 100, 101}, 0, 0.1,
+        {kTomato1, kTomato1 + 1, kTomato1 + 2, kTomato1 + 3, kTomato1 + 4, kTomato1 + 5, kTomato1 + 6,
+         kTomato1 + 7, kTomato1 + 8},
+        0, 0.1,
         [](int k) {
             return spawn({rotateBy(1.0, k % 2 == 0 ? 360 : -360), PageMoves::hop(1.0, 60)});
         },
@@ -419,15 +503,15 @@ void Scene05::playAnimTomat() {
 
 void Scene05::playAnimAyam1() {
     objectStarted(kAyam1);
-    part(11)->runAction(seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam1), PageMoves::hop(0.4, 20),
-                             callMember(&Scene05::bAyam1Finish)}));
-    part(10)->runAction(PageMoves::hop(1.0, 60));
+    part(kChicken1)->runAction(seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam1),
+                                    PageMoves::hop(0.4, 20), callMember(&Scene05::bAyam1Finish)}));
+    part(kChoppingBoard)->runAction(PageMoves::hop(1.0, 60));
 }
 
 void Scene05::playAnimAyam2() {
     objectStarted(kAyam2);
-    part(12)->runAction(seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam2), PageMoves::hop(0.4, 20),
-                             callMember(&Scene05::bAyam2Finish)}));
+    part(kChicken2)->runAction(seq({PageMoves::hop(1.0, 60), callMember(&Scene05::sAyam2),
+                                    PageMoves::hop(0.4, 20), callMember(&Scene05::bAyam2Finish)}));
 }
 
 void Scene05::playAnimPenjualAyam() {
@@ -439,5 +523,5 @@ void Scene05::playAnimPenjualAyam() {
                      {rotateBy(0.4, 40), callMember(&Scene05::sPenjualAyam), rotateBy(0.4, -40)});
     }
     steps.push_back(callMember(&Scene05::bPenjualAyamFinish));
-    part(8)->runAction(eng::Sequence::create(std::move(steps)));
+    part(kChickenSellerRightArm)->runAction(eng::Sequence::create(std::move(steps)));
 }

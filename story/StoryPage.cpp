@@ -12,6 +12,7 @@
 #include "engine/core/actions/Actions.h"
 #include "engine/media/ImagePrefetcher.h"
 #include "engine/media/TextureCache.h"
+#include "frame/ScreenArt.h"
 #include "services/CustomVar.h"
 #include "services/OrviAudio.h"
 #include "services/OrviRes.h"
@@ -64,7 +65,7 @@ bool StoryPage::init() {
 
     loadSheets();
     for (const auto& part : data_.pictures) pictures.push_back(makePicture(part));
-    narrationPanel = makeImage(kPanelImage);
+    narrationPanel = ScreenArt::image(kPanelImage);
     for (int number : data_.flips) part(number)->setFlippedX(true);
     for (std::size_t k = 0; k < narrationLines.size(); ++k) {
         const char* text = static_cast<int>(k) < data_.lines && data_.texts[k] ? data_.texts[k] : "";
@@ -124,15 +125,8 @@ void StoryPage::prefetchNeighbours() const {
     eng::ImagePrefetcher::shared().prefetch(paths);
 }
 
-eng::Sprite::Ptr StoryPage::makeImage(const char* name) {
-    // A missing image was logged by the image service; an empty node keeps
-    // the page whole.
-    auto sprite = std::dynamic_pointer_cast<eng::Sprite>(OrviRes::createSprite(name, false));
-    return sprite ? sprite : eng::Sprite::createEmpty();
-}
-
 eng::Sprite::Ptr StoryPage::makePicture(const PagePicture& part) {
-    if (part.sheet < 0) return makeImage(part.image);
+    if (part.sheet < 0) return ScreenArt::image(part.image);
     auto sprite = eng::Sprite::createWithSpriteFrame(sheetFrame(part.sheet, part.frame));
     using namespace eng::act;
     if (part.loop >= 0) {
@@ -225,7 +219,7 @@ int StoryPage::nextObject(int index) const {
 
 void StoryPage::playSound(const char* name) {
     // An object without a sound of its own plays nothing.
-    if (name) OrviAudio::playEffect(name, 1.0f, false, false);
+    if (name) ScreenArt::sound(name);
 }
 
 void StoryPage::playOpening() {

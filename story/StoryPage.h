@@ -137,13 +137,12 @@ protected:
     eng::SpriteFrame sheetFrame(int sheet, int k) const;
     // The page's loops (its table's), made once at creation.
     const eng::Animation& loop(int index) const { return loops_.at(static_cast<std::size_t>(index)); }
-    // The effect at gain 1, no loop, id not kept; nothing for null.
+    // ScreenArt::sound, and nothing for null.
     static void playSound(const char* name);
 
 private:
     void loadSheets();
     eng::Sprite::Ptr makePicture(const PagePicture& part);
-    eng::Sprite::Ptr makeImage(const char* name);
     void buildButtons();
     void readLine(int line);
     void setLineColours(int red);

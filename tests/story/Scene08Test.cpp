@@ -56,6 +56,8 @@ TEST_F(Scene08Test, TheHeadbandsRectangleIsADeadZone) {
         touch({400, 460});
         frame();
     }
+    // Its sound member has no sound to play.
+    page->sIkatKepala();
     until(3.0);
     for (bool idle : page->ready) EXPECT_TRUE(idle);
     EXPECT_TRUE(effects().empty());
