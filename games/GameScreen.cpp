@@ -1,6 +1,7 @@
 #include "games/GameScreen.h"
 
 #include "frame/ScreenArt.h"
+#include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 
 namespace {
@@ -25,6 +26,13 @@ void GameScreen::makeFrame(const std::string& clock) {
     timerLabel->setPosition(135, 30);
     scoreLabel = ScreenArt::label("0000", 40, {120, 96}, eng::TextHAlignment::Right);
     scoreLabel->setPosition(115, 30);
+}
+
+void GameScreen::handOver(const GameTable::Row& game, int score, int stars) {
+    GlobalVar::resultsType = game.endType;
+    GlobalVar::resultsGame = game.number;
+    GlobalVar::resultsScore = score;
+    GlobalVar::resultsStar = stars;
 }
 
 void GameScreen::defaultButtonCallback(eng::Node* sender) {

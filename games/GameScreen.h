@@ -9,6 +9,7 @@
 #include "engine/core/Transition.h"
 #include "engine/media/Label.h"
 #include "frame/Screen.h"
+#include "games/GameTable.h"
 
 // What the games share: Home and the back key, the timer and score panels
 // with their labels, and the closing step that goes to the menu or, when the
@@ -30,6 +31,10 @@ public:
 
     static constexpr int kToMenu = 0;
     static constexpr int kToResults = 1;
+
+    // What the game's end hands the results screen: its number and results
+    // type from the table, the score and the stars.
+    static void handOver(const GameTable::Row& game, int score, int stars);
 
 protected:
     // Home at its place in `buttonMenu`, after the scene's own `first`

@@ -329,10 +329,6 @@ void SceneGameMemory::stopCallbacks() {
 }
 
 void SceneGameMemory::afterClosing() {
-    closeGame(kResultsTiles, eng::TransitionCorner::TopRight, [this] {
-        GlobalVar::resultsType = 1;
-        GlobalVar::resultsGame = 3;
-        GlobalVar::resultsScore = score;
-        GlobalVar::resultsStar = GameRules::memoryStars(elapsedSeconds);
-    });
+    closeGame(kResultsTiles, eng::TransitionCorner::TopRight,
+              [this] { handOver(GameTable::kMemory, score, GameRules::memoryStars(elapsedSeconds)); });
 }

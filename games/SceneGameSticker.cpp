@@ -9,7 +9,6 @@
 #include "engine/system/CRandom.h"
 #include "frame/ScreenArt.h"
 #include "games/GameRules.h"
-#include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 
 namespace {
@@ -221,11 +220,8 @@ void SceneGameSticker::checkFinish() {
     // A Home press already bouncing keeps its way to the menu; once the
     // results are on their way Home only clicks.
     if (!claimLeaving()) return;
-    GlobalVar::resultsType = 0;
     closeTarget = kToResults;
-    GlobalVar::resultsGame = 2;
-    GlobalVar::resultsScore = 100;
-    GlobalVar::resultsStar = GameRules::stickerStars(dropCount);
+    handOver(GameTable::kSticker, 100, GameRules::stickerStars(dropCount));
     using namespace eng::act;
     runAction(seq({delay(1.0), call([this] { afterClosing(); })}));
 }

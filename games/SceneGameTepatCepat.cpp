@@ -171,10 +171,7 @@ void SceneGameTepatCepat::updateTimer(float) {
         locked = true;
         gameOver = true;
         unschedule("updateTimer");
-        GlobalVar::resultsType = 1;
-        GlobalVar::resultsGame = 1;
-        GlobalVar::resultsScore = points;
-        GlobalVar::resultsStar = GameRules::quizStars(points);
+        handOver(GameTable::kQuiz, points, GameRules::quizStars(points));
         // A Home press already bouncing keeps its way to the menu.
         if (!leaving()) {
             closeTarget = kToResults;

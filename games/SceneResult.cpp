@@ -31,9 +31,8 @@ bool SceneResult::init() {
     background = place("BackgroundNotif.jpg", {512, 384});
     dialogBox = place("ResultsDialogBox.png", {512, 414});
     titleSprite = place("ResultsTitle.png", {512, 678});
-    for (std::size_t i = 0; i < gameIcons.size(); ++i) {
-        gameIcons[i] = place("ButtonPermainan" + std::to_string(i + 1) + ".png", {238, 384});
-    }
+    for (std::size_t i = 0; i < gameIcons.size(); ++i)
+        gameIcons[i] = place(GameTable::kRows[i].image, {238, 384});
     scorePanel = place("ResultsPanelSkordanBintang.png", kScorePlace);
     starPanel = place("ResultsPanelSkordanBintang.png", {658, 282});
     for (std::size_t i = 0; i < greyStars.size(); ++i)
@@ -61,9 +60,8 @@ bool SceneResult::init() {
 
 void SceneResult::playOpening() {
     for (const char* name : kEffects) OrviAudio::preloadEffect(name, false);
-    for (const auto& icon : gameIcons) icon->setVisible(false);
-    const int game = GlobalVar::resultsGame;
-    if (game >= 1 && game <= 4) gameIcons[static_cast<std::size_t>(game - 1)]->setVisible(true);
+    for (std::size_t i = 0; i < gameIcons.size(); ++i)
+        gameIcons[i]->setVisible(GameTable::kRows[i].number == GlobalVar::resultsGame);
     for (const auto& star : goldStars) star->setScale(0);
     playAgainButton->setScale(0);
     menuButton->setScale(0);
@@ -131,8 +129,8 @@ void SceneResult::onBackKey() {
 
 void SceneResult::afterClosing() {
     if (hasLeft()) return;
-    const bool known = closeTarget >= 0 && closeTarget < static_cast<int>(std::size(kTargets));
-    const char* target = known ? kTargets[closeTarget] : "";
+    const GameTable::Row* game = GameTable::find(closeTarget);
+    const char* target = closeTarget == 0 ? "SceneMenu" : game ? game->scene : "";
     leaveTo(
         target,
         [this] {

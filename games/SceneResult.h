@@ -7,6 +7,7 @@
 #include "engine/media/Label.h"
 #include "frame/SceneResource.h"
 #include "frame/Screen.h"
+#include "games/GameTable.h"
 
 // The results after a game: the game's icon, the score or a caption, five
 // stars of which the earned ones turn gold one after another, a spoken
@@ -35,7 +36,8 @@ public:
     eng::Sprite::Ptr background;
     eng::Sprite::Ptr dialogBox;
     eng::Sprite::Ptr titleSprite;
-    std::array<eng::Sprite::Ptr, 4> gameIcons;
+    // In the order of GameTable::kRows; only the game just played shows.
+    std::array<eng::Sprite::Ptr, GameTable::kCount> gameIcons;
     eng::Sprite::Ptr scorePanel;
     eng::Sprite::Ptr starPanel;
     std::array<eng::Sprite::Ptr, 5> greyStars;
@@ -44,14 +46,11 @@ public:
     eng::Sprite::Ptr menuButton;
     std::array<eng::Sprite::Ptr, 5> captions;
     eng::Label::Ptr scoreLabel;
-    int closeTarget = 0;  // 0 main menu, 1 to 4 the game of that number
+    int closeTarget = 0;  // 0 main menu, otherwise the number of the game to play again
 
     // Preloaded on opening, unloaded on leaving.
     static constexpr const char* kEffects[] = {"sfx/star",    "sfx/starall", "sfx/result1", "sfx/result2",
                                                "sfx/result3", "sfx/result4", "sfx/result5"};
-    // Where each closeTarget leads.
-    static constexpr const char* kTargets[] = {"SceneMenu", "SceneGameTepatCepat", "SceneGameSticker",
-                                               "SceneGameMemory", "SceneGameDressUpSingle"};
     static constexpr SceneResource kResources[] = {
         SceneResource::image("gfx/BackgroundNotif.jpg", 1024, 768),
         SceneResource::image("gfx/ResultsDialogBox.png", 900, 560),

@@ -9,6 +9,7 @@
 #include "engine/core/Sprite.h"
 #include "frame/SceneResource.h"
 #include "frame/Screen.h"
+#include "games/GameTable.h"
 
 // The hub of the app: the title over the background, the story and games
 // buttons, two characters, the parents' and more-apps buttons and the music
@@ -71,7 +72,8 @@ public:
     eng::Sprite::Ptr selfButton;
     eng::Sprite::Ptr storyTitle;
     eng::Sprite::Ptr gamesPanel;
-    std::array<eng::Sprite::Ptr, 4> gameButtons;
+    // In the order of GameTable::kRows.
+    std::array<eng::Sprite::Ptr, GameTable::kCount> gameButtons;
     eng::Sprite::Ptr gamesClose;
     eng::Sprite::Ptr gamesTitle;
     eng::Sprite::Ptr gamesFrame;
@@ -102,18 +104,6 @@ public:
     // Where preview k stands in the story panel.
     static eng::Vec2 previewPlace(int k);
 
-    // The games panel's buttons: what a game gets handed and where it is.
-    struct GameRow {
-        int resultsType;
-        int resultsGame;
-        const char* scene;
-    };
-    static constexpr GameRow kGames[] = {
-        {0, 1, "SceneGameTepatCepat"},
-        {0, 2, "SceneGameSticker"},
-        {0, 3, "SceneGameMemory"},
-        {1, 4, "SceneGameDressUpSingle"},
-    };
     static constexpr const char* kPages[] = {"Scene01", "Scene02", "Scene03", "Scene04",
                                              "Scene05", "Scene06", "Scene07", "Scene08",
                                              "Scene09", "Scene10", "Scene11", "Scene12"};

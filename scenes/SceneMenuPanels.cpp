@@ -79,9 +79,7 @@ void SceneMenu::buildGamesPanel() {
     gamesPanel->addChild(gamesFrame, 0);
     gamesPanel->addChild(gamesTitle, 0);
     for (std::size_t i = 0; i < gameButtons.size(); ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "ButtonPermainan%d.png", static_cast<int>(i) + 1);
-        gameButtons[i] = ScreenArt::image(name);
+        gameButtons[i] = ScreenArt::image(GameTable::kRows[i].image);
         gameButtons[i]->setPosition(128.0f + 256.0f * static_cast<float>(i), 384);
         gamesPanel->addChild(gameButtons[i], 6);
     }
@@ -225,17 +223,17 @@ void SceneMenu::endedGames(eng::Vec2 p) {
 }
 
 void SceneMenu::playGames() {
-    if (gameIndex < 0 || gameIndex >= static_cast<int>(std::size(kGames))) {
+    if (gameIndex < 0 || gameIndex >= GameTable::kCount) {
         stayInMenu();
         return;
     }
-    const GameRow& game = kGames[gameIndex];
+    const GameTable::Row& game = GameTable::kRows[gameIndex];
     const bool gone = leaveTo(
         game.scene,
         [this, &game] {
             stopForLeaving();
-            GlobalVar::resultsType = game.resultsType;
-            GlobalVar::resultsGame = game.resultsGame;
+            GlobalVar::resultsType = game.menuType;
+            GlobalVar::resultsGame = game.number;
         },
         fade(kPageFade));
     if (!gone) stayInMenu();
