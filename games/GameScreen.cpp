@@ -9,7 +9,7 @@ constexpr double kMenuFade = 1.0;
 }  // namespace
 
 void GameScreen::makeHome(std::vector<eng::MenuItem::Ptr> first) {
-    homeButton = button("ButtonHome.png", [this](eng::Node* s) { defaultButtonCallback(s); });
+    homeButton = button(kHomeImage, [this](eng::Node* s) { defaultButtonCallback(s); });
     homeButton->setPosition(50, 718);
     first.push_back(homeButton);
     buttonMenu = eng::Menu::create(first);
@@ -18,9 +18,9 @@ void GameScreen::makeHome(std::vector<eng::MenuItem::Ptr> first) {
 
 void GameScreen::makeFrame(const std::string& clock) {
     makeHome();
-    panelScore = ScreenArt::image("PanelScore.png");
+    panelScore = ScreenArt::image(kScorePanel);
     panelScore->setPosition(854, 712);
-    panelTimer = ScreenArt::image("PanelTimer.png");
+    panelTimer = ScreenArt::image(kTimerPanel);
     panelTimer->setPosition(520, 712);
     timerLabel = ScreenArt::label(clock, 40, {120, 96}, eng::TextHAlignment::Left);
     timerLabel->setPosition(135, 30);
@@ -64,7 +64,7 @@ void GameScreen::closeGame(double tiles, eng::TransitionCorner corner,
             stopAllActions();
             stopCallbacks();
             if (!results) return;
-            ScreenArt::sound("sfx/timering");
+            ScreenArt::sound(kResultsSound);
             if (handOver) handOver();
         },
         transit);

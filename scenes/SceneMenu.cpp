@@ -1,7 +1,5 @@
 #include "scenes/SceneMenu.h"
 
-#include <cstdio>
-
 #include "bridge/OrviAds.h"
 #include "engine/core/Director.h"
 #include "engine/core/ParticleExplosion.h"
@@ -44,8 +42,8 @@ bool SceneMenu::init() {
     btnAktif = 1;
     leaveTarget = 0;
 
-    moreButton = ScreenArt::picture("internal/MoreApps/ButtonMoreStories.png");
-    moreIcon = ScreenArt::picture("internal/MoreApps/IconMore1.png");
+    moreButton = ScreenArt::picture(kMoreButton);
+    moreIcon = ScreenArt::picture(kMoreIcons[0]);
     moreIcon->setPosition(70, 85);
     moreButton->setPosition(70, 80);
     moreButton->setScale(0);
@@ -79,14 +77,14 @@ bool SceneMenu::init() {
 
 void SceneMenu::buildMainScreen() {
     using namespace eng::act;
-    background = ScreenArt::image("BackgroundMenu.jpg");
-    charaA = ScreenArt::image("CharaA.png");
-    charaB = ScreenArt::image("CharaB.png");
-    title = ScreenArt::image("Title.png");
-    gamesButton = ScreenArt::image("ButtonBermain.png");
-    storyButton = ScreenArt::image("ButtonCerita.png");
-    logo = ScreenArt::image("LogoLumo.png");
-    parentsButton = ScreenArt::image("ButtonKhususOrangTua.png");
+    background = ScreenArt::image(kBackground);
+    charaA = ScreenArt::image(kCharaA);
+    charaB = ScreenArt::image(kCharaB);
+    title = ScreenArt::image(kTitle);
+    gamesButton = ScreenArt::image(kGamesButton);
+    storyButton = ScreenArt::image(kStoryButton);
+    logo = ScreenArt::image(kLogo);
+    parentsButton = ScreenArt::image(kParentsButton);
     background->setPosition(512, 384);
     charaA->setPosition(180, 223);
     charaB->setPosition(855, 163);
@@ -96,8 +94,7 @@ void SceneMenu::buildMainScreen() {
     logo->setPosition(80, 725);
     parentsButton->setPosition(885, 825);
 
-    musicToggle = toggle("ButtonMusicOn.png", "ButtonMusicOff.png",
-                         [this](eng::Node* sender) { ButtonMusikCallback(sender); });
+    musicToggle = toggle(kMusicOn, kMusicOff, [this](eng::Node* sender) { ButtonMusikCallback(sender); });
     musicToggle->setPosition(725, 725);
     if (!OrviAudio::isMusicEnabled()) musicToggle->setSelectedIndex(1);
     musicToggle->setEnabled(true);
@@ -130,7 +127,7 @@ void SceneMenu::aniTitle() {
     if (!titleReady) return;
     using namespace eng::act;
     titleReady = false;
-    play("sfx/title");
+    play(kTitleSound);
     title->runAction(seq({scaleTo(1.0, 1.2f), bounceOut(scaleTo(0.75, 1.0f))}));
     titleEndAction = seq({delay(2.7), call([this] { bTitleEnd(); })});
     title->runAction(titleEndAction);
@@ -165,7 +162,7 @@ void SceneMenu::bTitleEnd() {
     OrviAudio::playMainTheme();
 }
 
-void SceneMenu::sTitle() { play("sfx/title"); }
+void SceneMenu::sTitle() { play(kTitleSound); }
 
 void SceneMenu::sTitleSub() {
     titleReady = false;
@@ -184,7 +181,7 @@ void SceneMenu::playAnimCharaA() {
     if (!charaAReady) return;
     using namespace eng::act;
     charaAReady = false;
-    play("sfx/s11RajaMarah");
+    play(kCharaASound);
     charaA->runAction(
         seq({moveBy(0.15, {0, -10}), moveBy(0.25, {0, 10}), moveBy(0.25, {0, -10}), moveBy(0.25, {0, 10}),
              moveBy(0.25, {0, -10}), moveBy(0.25, {0, 10}), call([this] { bCharaAFinish(); })}));
@@ -194,7 +191,7 @@ void SceneMenu::playAnimCharaB() {
     if (!charaBReady) return;
     using namespace eng::act;
     charaBReady = false;
-    play("sfx/s6Surati");
+    play(kCharaBSound);
     charaB->runAction(
         seq({moveBy(0.5, {0, -20}), bounceOut(moveBy(0.25, {0, 20})), call([this] { bCharaBFinish(); })}));
 }
@@ -206,18 +203,12 @@ void SceneMenu::scheduleIcon() {
 }
 
 void SceneMenu::gantiIcon(float) {
-    int number;
-    if (iconIndex + 1 == 3) {
-        iconIndex = 0;
-        number = 1;
-    } else {
-        number = iconIndex + 2;
-        ++iconIndex;
-    }
-    char path[64];
-    std::snprintf(path, sizeof path, kIconFormat, number);
+    // iconIndex is the icon shown last, the first from the opening; after the last comes the first.
+    const int next = iconIndex + 1;
+    iconIndex = next >= 1 && next < static_cast<int>(std::size(kMoreIcons)) ? next : 0;
     // A texture swap: place, scale and running pulses stay.
-    if (auto texture = eng::TextureCache::getInstance().addImage(path)) moreIcon->setTexture(texture);
+    if (auto texture = eng::TextureCache::getInstance().addImage(kMoreIcons[iconIndex]))
+        moreIcon->setTexture(texture);
 }
 
 void SceneMenu::ButtonMusikCallback(eng::Node*) {
@@ -228,7 +219,7 @@ void SceneMenu::ButtonMusikCallback(eng::Node*) {
         if (OrviAudio::isBackgroundMusicPlaying()) OrviAudio::stopBackgroundMusic();
     } else {
         OrviAudio::setMusicEnabled(true);
-        if (!OrviAudio::isBackgroundMusicPlaying()) OrviAudio::playBackgroundMusic("sfx/theme", true);
+        if (!OrviAudio::isBackgroundMusicPlaying()) OrviAudio::playBackgroundMusic(kMusic, true);
     }
 }
 
