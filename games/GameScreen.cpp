@@ -1,6 +1,7 @@
 #include "games/GameScreen.h"
 
 #include "frame/ScreenArt.h"
+#include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 
 namespace {
@@ -8,7 +9,7 @@ constexpr double kMenuFade = 1.0;
 }  // namespace
 
 void GameScreen::makeHome(std::vector<eng::MenuItem::Ptr> first) {
-    homeButton = button("ButtonHome.png", [this](eng::Node* s) { defaultButtonCallback(s); });
+    homeButton = button(kHomeImage, [this](eng::Node* s) { defaultButtonCallback(s); });
     homeButton->setPosition(50, 718);
     first.push_back(homeButton);
     buttonMenu = eng::Menu::create(first);
@@ -17,14 +18,21 @@ void GameScreen::makeHome(std::vector<eng::MenuItem::Ptr> first) {
 
 void GameScreen::makeFrame(const std::string& clock) {
     makeHome();
-    panelScore = ScreenArt::image("PanelScore.png");
+    panelScore = ScreenArt::image(kScorePanel);
     panelScore->setPosition(854, 712);
-    panelTimer = ScreenArt::image("PanelTimer.png");
+    panelTimer = ScreenArt::image(kTimerPanel);
     panelTimer->setPosition(520, 712);
     timerLabel = ScreenArt::label(clock, 40, {120, 96}, eng::TextHAlignment::Left);
     timerLabel->setPosition(135, 30);
     scoreLabel = ScreenArt::label("0000", 40, {120, 96}, eng::TextHAlignment::Right);
     scoreLabel->setPosition(115, 30);
+}
+
+void GameScreen::handOver(const GameTable::Row& game, int score, int stars) {
+    GlobalVar::resultsType = game.endType;
+    GlobalVar::resultsGame = game.number;
+    GlobalVar::resultsScore = score;
+    GlobalVar::resultsStar = stars;
 }
 
 void GameScreen::defaultButtonCallback(eng::Node* sender) {
@@ -56,7 +64,7 @@ void GameScreen::closeGame(double tiles, eng::TransitionCorner corner,
             stopAllActions();
             stopCallbacks();
             if (!results) return;
-            ScreenArt::sound("sfx/timering");
+            ScreenArt::sound(kResultsSound);
             if (handOver) handOver();
         },
         transit);

@@ -9,6 +9,7 @@
 #include "engine/core/Transition.h"
 #include "engine/media/Label.h"
 #include "frame/Screen.h"
+#include "games/GameTable.h"
 
 // What the games share: Home and the back key, the timer and score panels
 // with their labels, and the closing step that goes to the menu or, when the
@@ -30,6 +31,22 @@ public:
 
     static constexpr int kToMenu = 0;
     static constexpr int kToResults = 1;
+
+    // Home, the panels and the music every game asks for, the sound of the
+    // way to the results, and the sounds several games share.
+    static constexpr const char* kHomeImage = "ButtonHome.png";
+    static constexpr const char* kScorePanel = "PanelScore.png";
+    static constexpr const char* kTimerPanel = "PanelTimer.png";
+    static constexpr const char* kMusic = "sfx/theme_play";
+    static constexpr const char* kResultsSound = "sfx/timering";
+    static constexpr const char* kStarSound = "sfx/star";
+    static constexpr const char* kWrongSound = "sfx/wrong";
+    // A right answer draws one of them.
+    static constexpr const char* kRightSounds[] = {"sfx/true1", "sfx/true2", "sfx/true3", "sfx/true4"};
+
+    // What the game's end hands the results screen: its number and results
+    // type from the table, the score and the stars.
+    static void handOver(const GameTable::Row& game, int score, int stars);
 
 protected:
     // Home at its place in `buttonMenu`, after the scene's own `first`

@@ -27,16 +27,16 @@ bool SceneGameDressUpSingle::init() {
     dressPosition = {500, 374};
     charaPosition = {512, 384};
 
-    background = ScreenArt::image("SceneGameDressUpSingle/Background.jpg");
+    background = ScreenArt::image(kBackground);
     background->setPosition(512, 384);
-    chara = ScreenArt::image("SceneGameDressUpSingle/Chara.png");
+    chara = ScreenArt::image(kChara);
     chara->setPosition(charaPosition);
     addChild(background, 0);
     addChild(chara, 0);
     for (int i = 0; i < kDresses; ++i)
         dressButtons[static_cast<std::size_t>(i)] = ScreenArt::image(kButtonImages[i]);
     dressCount = kDresses;
-    charaSound = "sfx/dressup_chara";
+    charaSound = kCharaSound;
     for (int i = 0; i < kDresses; ++i) colorSounds[static_cast<std::size_t>(i)] = kColorSounds[i];
     for (int i = 0; i < kDresses; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -69,8 +69,8 @@ bool SceneGameDressUpSingle::init() {
 
 void SceneGameDressUpSingle::playOpening() {
     using namespace eng::act;
-    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/theme_play", true);
-    ScreenArt::sound("sfx/title_bermain_dress_up");
+    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic(kMusic, true);
+    ScreenArt::sound(kTitleSound);
     wind->setVisible(false);
     chara->setPosition(chara->getPosition() + eng::Vec2{0, kDrop});
     chara->runAction(seq({delay(0.5), bounceOut(moveBy(1.5, {0, -kDrop}))}));
@@ -124,7 +124,7 @@ bool SceneGameDressUpSingle::onTouchBegan(const eng::Touch& touch) {
 
 void SceneGameDressUpSingle::changeDress() {
     using namespace eng::act;
-    ScreenArt::sound("sfx/dressup_change");
+    ScreenArt::sound(kChangeSound);
     busy = true;
     for (const auto& dress : dresses) dress->setScale(0);
     chara->setVisible(false);
@@ -133,7 +133,7 @@ void SceneGameDressUpSingle::changeDress() {
 }
 
 void SceneGameDressUpSingle::particle() {
-    ScreenArt::sound("sfx/star");
+    ScreenArt::sound(kStarSound);
     chara->setVisible(true);
     const auto& dress = dresses[static_cast<std::size_t>(dressIndex)];
     dress->setScale(1);

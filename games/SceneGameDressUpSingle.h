@@ -47,25 +47,31 @@ public:
     std::array<std::string, kDresses> colorSounds;
     std::array<std::string, kDresses> dressFiles;
 
-    // Blue, green, yellow, red, pink, purple.
-    static constexpr const char* kButtonImages[kDresses] = {
-        "SceneGameDressUpSingle/DressUpBajuBiru.png",   "SceneGameDressUpSingle/DressUpBajuHijau.png",
-        "SceneGameDressUpSingle/DressUpBajuKuning.png", "SceneGameDressUpSingle/DressUpBajuMerah.png",
-        "SceneGameDressUpSingle/DressUpBajuPink.png",   "SceneGameDressUpSingle/DressUpBajuUngu.png"};
+    static constexpr const char* kBackground = "SceneGameDressUpSingle/Background.jpg";
+    static constexpr const char* kChara = "SceneGameDressUpSingle/Chara.png";
+    // Blue, green, yellow, red, pink, purple: the dresses straight from their
+    // files, and the same files through the image service as their buttons.
     static constexpr const char* kDressFiles[kDresses] = {
         "gfx/SceneGameDressUpSingle/DressUpBajuBiru.png",   "gfx/SceneGameDressUpSingle/DressUpBajuHijau.png",
         "gfx/SceneGameDressUpSingle/DressUpBajuKuning.png", "gfx/SceneGameDressUpSingle/DressUpBajuMerah.png",
         "gfx/SceneGameDressUpSingle/DressUpBajuPink.png",   "gfx/SceneGameDressUpSingle/DressUpBajuUngu.png"};
+    static constexpr const char* kButtonImages[kDresses] = {
+        SceneResource::serviceName(kDressFiles[0]), SceneResource::serviceName(kDressFiles[1]),
+        SceneResource::serviceName(kDressFiles[2]), SceneResource::serviceName(kDressFiles[3]),
+        SceneResource::serviceName(kDressFiles[4]), SceneResource::serviceName(kDressFiles[5])};
     static constexpr eng::Vec2 kButtonPositions[kDresses] = {{710, 435}, {313, 435}, {190, 435},
                                                              {67, 435},  {833, 435}, {956, 435}};
     static constexpr const char* kColorSounds[kDresses] = {"sfx/warna_biru",      "sfx/warna_hijau",
                                                            "sfx/warna_kuning",    "sfx/warna_merah",
                                                            "sfx/warna_merahhati", "sfx/warna_ungu"};
     static constexpr const char* kWindSheet = "gfx/SceneGameDressUpSingle/AnimationWind.png";
+    static constexpr const char* kTitleSound = "sfx/title_bermain_dress_up";
+    static constexpr const char* kChangeSound = "sfx/dressup_change";
+    static constexpr const char* kCharaSound = "sfx/dressup_chara";
 
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/SceneGameDressUpSingle/Background.jpg", 1024, 768),
-        SceneResource::image("gfx/SceneGameDressUpSingle/Chara.png", 300, 600),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kChara, 300, 600),
         SceneResource::image(kDressFiles[0], 260, 300),
         SceneResource::image(kDressFiles[1], 260, 300),
         SceneResource::image(kDressFiles[2], 260, 300),
@@ -73,12 +79,12 @@ public:
         SceneResource::image(kDressFiles[4], 260, 300),
         SceneResource::image(kDressFiles[5], 260, 300),
         SceneResource::sheet(kWindSheet, 170, 268, 2),
-        SceneResource::image("gfx/ButtonHome.png", 84, 84),
-        SceneResource::sound("sfx/theme_play"),
-        SceneResource::sound("sfx/title_bermain_dress_up"),
-        SceneResource::sound("sfx/dressup_change"),
-        SceneResource::sound("sfx/dressup_chara"),
-        SceneResource::sound("sfx/star"),
+        SceneResource::serviceImage(kHomeImage, 84, 84),
+        SceneResource::sound(kMusic),
+        SceneResource::sound(kTitleSound),
+        SceneResource::sound(kChangeSound),
+        SceneResource::sound(kCharaSound),
+        SceneResource::sound(kStarSound),
         SceneResource::sound(kColorSounds[0]),
         SceneResource::sound(kColorSounds[1]),
         SceneResource::sound(kColorSounds[2]),

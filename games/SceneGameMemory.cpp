@@ -76,7 +76,7 @@ bool SceneGameMemory::init() {
     if (!Screen::init()) return false;
     for (std::size_t i = 0; i < pictureFiles.size(); ++i) pictureFiles[i] = kPictureFiles[i];
 
-    background = ScreenArt::image("SceneGameTepatCepat/Background.jpg");
+    background = ScreenArt::image(kBackground);
     background->setPosition(512, 384);
     makeFrame("00:00");
     timerLabel->setTag(2);
@@ -97,8 +97,8 @@ bool SceneGameMemory::init() {
 }
 
 void SceneGameMemory::playOpening() {
-    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/theme_play", true);
-    ScreenArt::sound("sfx/title_bermain_tebak_gambar");
+    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic(kMusic, true);
+    ScreenArt::sound(kTitleSound);
     elapsedSeconds = score = 0;
     level = dealLevel = 1;
     touchEnabled = false;
@@ -213,7 +213,7 @@ void SceneGameMemory::hapusGambar1() { card(firstCard)->removeAllChildren(true);
 
 void SceneGameMemory::hapusGambar2() { card(secondCard)->removeAllChildren(true); }
 
-void SceneGameMemory::sKartu() { ScreenArt::sound("sfx/kartu_open"); }
+void SceneGameMemory::sKartu() { ScreenArt::sound(kCardSound); }
 
 bool SceneGameMemory::onTouchBegan(const eng::Touch& touch) {
     if (!touchEnabled || openCount > 1) return true;
@@ -250,7 +250,7 @@ void SceneGameMemory::cekKartu() {
         touchEnabled = false;
         openCount = 0;
         cardState[first] = cardState[second] = 0;
-        ScreenArt::sound("sfx/kartu_back");
+        ScreenArt::sound(kCardBackSound);
         card(firstCard)->runAction(seq({call([this] { sKartu(); }), flip([this] { hapusGambar1(); })}));
         card(secondCard)->runAction(seq({flip([this] { hapusGambar2(); }), call([this] {
                                              bKartuFinish();
@@ -265,8 +265,8 @@ void SceneGameMemory::cekKartu() {
         return;
     }
     // The pair that completes a level scores nothing.
-    ScreenArt::sound("sfx/star");
-    ScreenArt::sound("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)));
+    ScreenArt::sound(kStarSound);
+    ScreenArt::sound(kRightSounds[GlobalVar::getRandom(1, 4) - 1]);
     ++level;
     if (level > kLastLevel) {
         unschedule("updateTimer");
@@ -288,13 +288,13 @@ bool SceneGameMemory::cekMenang() const {
 }
 
 void SceneGameMemory::sBenar() {
-    ScreenArt::sound("sfx/star");
+    ScreenArt::sound(kStarSound);
     score += 10;
     scoreLabel->setString(GameRules::scoreText(score));
 }
 
 void SceneGameMemory::sSalah() {
-    ScreenArt::sound("sfx/wrong");
+    ScreenArt::sound(kWrongSound);
     score = std::max(score - 2, 0);
     scoreLabel->setString(GameRules::scoreText(score));
 }
@@ -329,10 +329,6 @@ void SceneGameMemory::stopCallbacks() {
 }
 
 void SceneGameMemory::afterClosing() {
-    closeGame(kResultsTiles, eng::TransitionCorner::TopRight, [this] {
-        GlobalVar::resultsType = 1;
-        GlobalVar::resultsGame = 3;
-        GlobalVar::resultsScore = score;
-        GlobalVar::resultsStar = GameRules::memoryStars(elapsedSeconds);
-    });
+    closeGame(kResultsTiles, eng::TransitionCorner::TopRight,
+              [this] { handOver(GameTable::kMemory, score, GameRules::memoryStars(elapsedSeconds)); });
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "frame/SceneResource.h"
+#include "frame/ScreenArt.h"
 #include "games/GameScreen.h"
 
 // The memory game: five levels of face-down cards in pairs, a preview of
@@ -74,6 +75,7 @@ public:
     static constexpr int kFirstCardTag = 212;
     static constexpr int kSlots = 32;
 
+    static constexpr const char* kBackground = "SceneGameTepatCepat/Background.jpg";
     static constexpr const char* kCardBack = "SceneGameMemory/KartuTertutup.png";
     static constexpr const char* kCardFace = "SceneGameMemory/KartuTerbuka.png";
     static constexpr const char* kPictureFiles[16] = {
@@ -94,13 +96,16 @@ public:
         "gfx/SceneGameMemory/TebakBuahRambutan.png",
         "gfx/SceneGameMemory/TebakBuahSalak.png",
     };
+    static constexpr const char* kTitleSound = "sfx/title_bermain_tebak_gambar";
+    static constexpr const char* kCardSound = "sfx/kartu_open";
+    static constexpr const char* kCardBackSound = "sfx/kartu_back";
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/SceneGameTepatCepat/Background.jpg", 1024, 768),
-        SceneResource::image("gfx/PanelScore.png", 260, 100),
-        SceneResource::image("gfx/PanelTimer.png", 260, 100),
-        SceneResource::image("gfx/ButtonHome.png", 84, 84),
-        SceneResource::image("gfx/SceneGameMemory/KartuTertutup.png", 200, 260),
-        SceneResource::image("gfx/SceneGameMemory/KartuTerbuka.png", 200, 260),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kScorePanel, 260, 100),
+        SceneResource::serviceImage(kTimerPanel, 260, 100),
+        SceneResource::serviceImage(kHomeImage, 84, 84),
+        SceneResource::serviceImage(kCardBack, 200, 260),
+        SceneResource::serviceImage(kCardFace, 200, 260),
         SceneResource::image(kPictureFiles[0], 160, 160),
         SceneResource::image(kPictureFiles[1], 160, 160),
         SceneResource::image(kPictureFiles[2], 160, 160),
@@ -117,19 +122,19 @@ public:
         SceneResource::image(kPictureFiles[13], 160, 160),
         SceneResource::image(kPictureFiles[14], 160, 160),
         SceneResource::image(kPictureFiles[15], 160, 160),
-        SceneResource::sound("sfx/theme_play"),
-        SceneResource::sound("sfx/title_bermain_tebak_gambar"),
-        SceneResource::sound("sfx/kartu_open"),
-        SceneResource::sound("sfx/kartu_back"),
-        SceneResource::sound("sfx/star"),
-        SceneResource::sound("sfx/wrong"),
-        SceneResource::sound("sfx/true1"),
-        SceneResource::sound("sfx/true2"),
-        SceneResource::sound("sfx/true3"),
-        SceneResource::sound("sfx/true4"),
-        SceneResource::sound("sfx/timering"),
+        SceneResource::sound(kMusic),
+        SceneResource::sound(kTitleSound),
+        SceneResource::sound(kCardSound),
+        SceneResource::sound(kCardBackSound),
+        SceneResource::sound(kStarSound),
+        SceneResource::sound(kWrongSound),
+        SceneResource::sound(kRightSounds[0]),
+        SceneResource::sound(kRightSounds[1]),
+        SceneResource::sound(kRightSounds[2]),
+        SceneResource::sound(kRightSounds[3]),
+        SceneResource::sound(kResultsSound),
         SceneResource::sound(kClickSound),
-        SceneResource::font("fonts/MarkerFelt.ttf"),
+        SceneResource::font(ScreenArt::kFont),
     };
 
 private:

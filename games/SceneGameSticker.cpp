@@ -9,7 +9,6 @@
 #include "engine/system/CRandom.h"
 #include "frame/ScreenArt.h"
 #include "games/GameRules.h"
-#include "services/GlobalVar.h"
 #include "services/OrviAudio.h"
 
 namespace {
@@ -29,25 +28,24 @@ bool SceneGameSticker::init() {
     if (!Screen::init()) return false;
     for (int i = 0; i < kStickers; ++i) soundNames[static_cast<std::size_t>(i)] = kSounds[i];
 
-    background = ScreenArt::image("SceneGameSticker/BackgroundSticker.jpg");
+    background = ScreenArt::image(kBackground);
     background->setPosition(512, 384);
     addChild(background, 0);
     for (int c = 0; c < kColumns; ++c) {
         auto& column = columns[static_cast<std::size_t>(c)];
-        column = ScreenArt::image("SceneGameSticker/KolomStiker.png");
+        column = ScreenArt::image(kColumn);
         column->setPosition(kColumnPlaces[c]);
         addChild(column, 0);
     }
     stickerCount = kStickers;
     for (int i = 0; i < kStickers; ++i) {
         auto& target = targets[static_cast<std::size_t>(i)];
-        target = ScreenArt::image("SceneGameSticker/Stiker" + std::to_string(i + 1) + ".png");
+        target = ScreenArt::image(kStickerImages[i]);
         target->setPosition(kTargetPlaces[i]);
         addChild(target, 0);
     }
 
-    helpButton =
-        button("SceneGameSticker/ButtonHelp.png", [this](eng::Node* s) { defaultButtonCallback(s); });
+    helpButton = button(kHelpButton, [this](eng::Node* s) { defaultButtonCallback(s); });
     helpButton->setPosition(956, 707);
     makeHome({helpButton});
     addChild(buttonMenu, 1);
@@ -66,8 +64,8 @@ float SceneGameSticker::fittedScale(int i) const {
 }
 
 void SceneGameSticker::playOpening() {
-    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/theme_play", true);
-    ScreenArt::sound("sfx/title_bermain_stiker");
+    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic(kMusic, true);
+    ScreenArt::sound(kTitleSound);
     dropCount = 0;
     dragging = false;
     dragOffset = {};
@@ -151,7 +149,7 @@ void SceneGameSticker::onTouchEnded(const eng::Touch& touch) {
     }
     if (matched >= 0) {
         const auto& target = targets[static_cast<std::size_t>(matched)];
-        ScreenArt::sound("sfx/star");
+        ScreenArt::sound(kStarSound);
         ScreenArt::sound(soundNames[static_cast<std::size_t>(matched)]);
         sticker->setVisible(false);
         sticker->setTag(kPlaced);
@@ -175,7 +173,7 @@ void SceneGameSticker::onTouchCancelled(const eng::Touch& touch) {
 }
 
 void SceneGameSticker::slideBack(const eng::Sprite::Ptr& sticker) {
-    ScreenArt::sound("sfx/wrong");
+    ScreenArt::sound(kWrongSound);
     auto slide = eng::act::moveTo(kSlide, columnPlace(startColumn));
     slide->setTag(kSlideTag);
     sticker->runAction(slide);
@@ -221,11 +219,8 @@ void SceneGameSticker::checkFinish() {
     // A Home press already bouncing keeps its way to the menu; once the
     // results are on their way Home only clicks.
     if (!claimLeaving()) return;
-    GlobalVar::resultsType = 0;
     closeTarget = kToResults;
-    GlobalVar::resultsGame = 2;
-    GlobalVar::resultsScore = 100;
-    GlobalVar::resultsStar = GameRules::stickerStars(dropCount);
+    handOver(GameTable::kSticker, 100, GameRules::stickerStars(dropCount));
     using namespace eng::act;
     runAction(seq({delay(1.0), call([this] { afterClosing(); })}));
 }
@@ -235,7 +230,7 @@ void SceneGameSticker::defaultButtonCallback(eng::Node* sender) {
         GameScreen::defaultButtonCallback(sender);
         return;
     }
-    ScreenArt::sound("sfx/photo");
+    ScreenArt::sound(kHelpSound);
     helpButton->runAction(bounce());
     for (const auto& target : targets) {
         if (target->getTag() == kPlaced) continue;

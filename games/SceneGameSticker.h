@@ -75,30 +75,41 @@ public:
         "sfx/benda_pohon_beringin", "sfx/benda_pohon_pisang", "sfx/benda_putri_raja",
         "sfx/benda_raja",           "sfx/benda_rusa"};
     static constexpr const char* kCrystal = "gfx/SceneGameSticker/crystal.png";
+    static constexpr const char* kBackground = "SceneGameSticker/BackgroundSticker.jpg";
+    static constexpr const char* kColumn = "SceneGameSticker/KolomStiker.png";
+    static constexpr const char* kHelpButton = "SceneGameSticker/ButtonHelp.png";
+    // Sticker i and its place in the picture, named by kSounds[i].
+    static constexpr const char* kStickerImages[kStickers] = {
+        "SceneGameSticker/Stiker1.png",  "SceneGameSticker/Stiker2.png", "SceneGameSticker/Stiker3.png",
+        "SceneGameSticker/Stiker4.png",  "SceneGameSticker/Stiker5.png", "SceneGameSticker/Stiker6.png",
+        "SceneGameSticker/Stiker7.png",  "SceneGameSticker/Stiker8.png", "SceneGameSticker/Stiker9.png",
+        "SceneGameSticker/Stiker10.png", "SceneGameSticker/Stiker11.png"};
+    static constexpr const char* kTitleSound = "sfx/title_bermain_stiker";
+    static constexpr const char* kHelpSound = "sfx/photo";
 
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/SceneGameSticker/BackgroundSticker.jpg", 1024, 768),
-        SceneResource::image("gfx/SceneGameSticker/KolomStiker.png", 180, 180),
-        SceneResource::image("gfx/SceneGameSticker/ButtonHelp.png", 84, 84),
-        SceneResource::image("gfx/ButtonHome.png", 84, 84),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kColumn, 180, 180),
+        SceneResource::serviceImage(kHelpButton, 84, 84),
+        SceneResource::serviceImage(kHomeImage, 84, 84),
         SceneResource::image(kCrystal, 32, 32),
-        SceneResource::image("gfx/SceneGameSticker/Stiker1.png", 136, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker2.png", 136, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker3.png", 136, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker4.png", 136, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker5.png", 136, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker6.png", 136, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker7.png", 200, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker8.png", 136, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker9.png", 136, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker10.png", 136, 136),
-        SceneResource::image("gfx/SceneGameSticker/Stiker11.png", 136, 136),
-        SceneResource::sound("sfx/theme_play"),
-        SceneResource::sound("sfx/title_bermain_stiker"),
-        SceneResource::sound("sfx/photo"),
-        SceneResource::sound("sfx/star"),
-        SceneResource::sound("sfx/wrong"),
-        SceneResource::sound("sfx/timering"),
+        SceneResource::serviceImage(kStickerImages[0], 136, 136),
+        SceneResource::serviceImage(kStickerImages[1], 136, 136),
+        SceneResource::serviceImage(kStickerImages[2], 136, 136),
+        SceneResource::serviceImage(kStickerImages[3], 136, 136),
+        SceneResource::serviceImage(kStickerImages[4], 136, 136),
+        SceneResource::serviceImage(kStickerImages[5], 136, 136),
+        SceneResource::serviceImage(kStickerImages[6], 200, 136),
+        SceneResource::serviceImage(kStickerImages[7], 136, 136),
+        SceneResource::serviceImage(kStickerImages[8], 136, 136),
+        SceneResource::serviceImage(kStickerImages[9], 136, 136),
+        SceneResource::serviceImage(kStickerImages[10], 136, 136),
+        SceneResource::sound(kMusic),
+        SceneResource::sound(kTitleSound),
+        SceneResource::sound(kHelpSound),
+        SceneResource::sound(kStarSound),
+        SceneResource::sound(kWrongSound),
+        SceneResource::sound(kResultsSound),
         SceneResource::sound(kSounds[0]),
         SceneResource::sound(kSounds[1]),
         SceneResource::sound(kSounds[2]),

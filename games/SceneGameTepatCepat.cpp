@@ -26,11 +26,11 @@ bool SceneGameTepatCepat::init() {
     fruitCount = static_cast<int>(std::size(kFruits));
     makeFrame("02:00");
 
-    background = ScreenArt::image("SceneGameTepatCepat/Background.jpg");
+    background = ScreenArt::image(kBackground);
     background->setPosition(512, 384);
     addChild(background, 0);
     for (std::size_t k = 0; k < baskets.size(); ++k) {
-        baskets[k] = ScreenArt::image("SceneGameTepatCepat/Keranjang.jpg");
+        baskets[k] = ScreenArt::image(kBasket);
         baskets[k]->setPosition(optionPositions[k]);
         addChild(baskets[k], 0);
     }
@@ -40,7 +40,7 @@ bool SceneGameTepatCepat::init() {
         optionSprites[k]->setScale(0);
         addChild(optionSprites[k], 0);
     }
-    questionPanel = ScreenArt::image("SceneGameTepatCepat/PanelSoal.jpg");
+    questionPanel = ScreenArt::image(kQuestionPanel);
     questionPanel->setPosition(512, 240);
     addChild(questionPanel, 0);
     addChild(panelScore, 0);
@@ -61,8 +61,8 @@ bool SceneGameTepatCepat::init() {
 }
 
 void SceneGameTepatCepat::playOpening() {
-    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/theme_play", true);
-    ScreenArt::sound("sfx/title_bermain_tebak_buah");
+    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic(kMusic, true);
+    ScreenArt::sound(kTitleSound);
     locked = true;
     points = 0;
     secondsLeft = kSeconds;
@@ -87,7 +87,7 @@ void SceneGameTepatCepat::generateSoal() {
     while (c == b || c == a) c = GlobalVar::getRandom(0, last);
     const int pick = GlobalVar::getRandom(0, 2);
     answer = pick == 0 ? a : pick == 1 ? b : c;
-    ScreenArt::sound("sfx/general_yang_manakah_gambar");
+    ScreenArt::sound(kQuestionSound);
     scheduleOnce(
         "sObject", [this](float dt) { sObject(dt); }, kNameDelay);
 
@@ -127,7 +127,7 @@ bool SceneGameTepatCepat::onTouchBegan(const eng::Touch& touch) {
 
 void SceneGameTepatCepat::showBenar(int k) {
     locked = true;
-    ScreenArt::sound("sfx/true" + std::to_string(GlobalVar::getRandom(1, 4)));
+    ScreenArt::sound(kRightSounds[GlobalVar::getRandom(1, 4) - 1]);
     using namespace eng::act;
     for (int i = 0; i < 3; ++i) {
         const auto& option = optionSprites[static_cast<std::size_t>(i)];
@@ -145,7 +145,7 @@ void SceneGameTepatCepat::showSalah(int k) {
     locked = true;
     using namespace eng::act;
     runAction(seq({delay(0.6), call([this] { unfreeze(); })}));
-    ScreenArt::sound("sfx/wrong");
+    ScreenArt::sound(kWrongSound);
     for (int i = 0; i < 3; ++i) {
         const auto& option = optionSprites[static_cast<std::size_t>(i)];
         option->runAction(seq({scaleTo(0.2, i == k - 1 ? 1.2f : 0.0f), scaleTo(0.3, fit(i))}));
@@ -164,17 +164,14 @@ void SceneGameTepatCepat::unfreeze() {
 
 void SceneGameTepatCepat::updateTimer(float) {
     const int s = secondsLeft - 1;
-    if (s >= 0 && s <= 8) ScreenArt::sound("sfx/timetick");
+    if (s >= 0 && s <= 8) ScreenArt::sound(kTickSound);
     secondsLeft = s;
     if (s < 0) {
         secondsLeft = 0;
         locked = true;
         gameOver = true;
         unschedule("updateTimer");
-        GlobalVar::resultsType = 1;
-        GlobalVar::resultsGame = 1;
-        GlobalVar::resultsScore = points;
-        GlobalVar::resultsStar = GameRules::quizStars(points);
+        handOver(GameTable::kQuiz, points, GameRules::quizStars(points));
         // A Home press already bouncing keeps its way to the menu.
         if (!leaving()) {
             closeTarget = kToResults;

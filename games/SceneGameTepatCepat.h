@@ -6,6 +6,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/media/Label.h"
 #include "frame/SceneResource.h"
+#include "frame/ScreenArt.h"
 #include "games/GameScreen.h"
 
 // The fruit quiz: three fruit pictures in three baskets, a voice names one,
@@ -64,13 +65,19 @@ public:
         {"RAMBUTAN", "gfx/SceneGameMemory/TebakBuahRambutan.png", "sfx/benda_rambutan"},
         {"SALAK", "gfx/SceneGameMemory/TebakBuahSalak.png", "sfx/benda_salak"},
     };
+    static constexpr const char* kBackground = "SceneGameTepatCepat/Background.jpg";
+    static constexpr const char* kQuestionPanel = "SceneGameTepatCepat/PanelSoal.jpg";
+    static constexpr const char* kBasket = "SceneGameTepatCepat/Keranjang.jpg";
+    static constexpr const char* kTitleSound = "sfx/title_bermain_tebak_buah";
+    static constexpr const char* kQuestionSound = "sfx/general_yang_manakah_gambar";
+    static constexpr const char* kTickSound = "sfx/timetick";
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/SceneGameTepatCepat/Background.jpg", 1024, 768),
-        SceneResource::image("gfx/SceneGameTepatCepat/PanelSoal.jpg", 820, 110),
-        SceneResource::image("gfx/SceneGameTepatCepat/Keranjang.jpg", 280, 200),
-        SceneResource::image("gfx/PanelScore.png", 260, 100),
-        SceneResource::image("gfx/PanelTimer.png", 260, 100),
-        SceneResource::image("gfx/ButtonHome.png", 84, 84),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kQuestionPanel, 820, 110),
+        SceneResource::serviceImage(kBasket, 280, 200),
+        SceneResource::serviceImage(kScorePanel, 260, 100),
+        SceneResource::serviceImage(kTimerPanel, 260, 100),
+        SceneResource::serviceImage(kHomeImage, 84, 84),
         SceneResource::image(kFruits[0].picture, 160, 160),
         SceneResource::image(kFruits[1].picture, 160, 160),
         SceneResource::image(kFruits[2].picture, 160, 160),
@@ -80,9 +87,9 @@ public:
         SceneResource::image(kFruits[6].picture, 160, 160),
         SceneResource::image(kFruits[7].picture, 160, 160),
         SceneResource::image(kFruits[8].picture, 160, 160),
-        SceneResource::sound("sfx/theme_play"),
-        SceneResource::sound("sfx/title_bermain_tebak_buah"),
-        SceneResource::sound("sfx/general_yang_manakah_gambar"),
+        SceneResource::sound(kMusic),
+        SceneResource::sound(kTitleSound),
+        SceneResource::sound(kQuestionSound),
         SceneResource::sound(kFruits[0].sound),
         SceneResource::sound(kFruits[1].sound),
         SceneResource::sound(kFruits[2].sound),
@@ -92,15 +99,15 @@ public:
         SceneResource::sound(kFruits[6].sound),
         SceneResource::sound(kFruits[7].sound),
         SceneResource::sound(kFruits[8].sound),
-        SceneResource::sound("sfx/true1"),
-        SceneResource::sound("sfx/true2"),
-        SceneResource::sound("sfx/true3"),
-        SceneResource::sound("sfx/true4"),
-        SceneResource::sound("sfx/wrong"),
-        SceneResource::sound("sfx/timetick"),
-        SceneResource::sound("sfx/timering"),
+        SceneResource::sound(kRightSounds[0]),
+        SceneResource::sound(kRightSounds[1]),
+        SceneResource::sound(kRightSounds[2]),
+        SceneResource::sound(kRightSounds[3]),
+        SceneResource::sound(kWrongSound),
+        SceneResource::sound(kTickSound),
+        SceneResource::sound(kResultsSound),
         SceneResource::sound(kClickSound),
-        SceneResource::font("fonts/MarkerFelt.ttf"),
+        SceneResource::font(ScreenArt::kFont),
     };
 
 private:

@@ -28,22 +28,19 @@ bool SceneResult::init() {
         addChild(s, 0);
         return s;
     };
-    background = place("BackgroundNotif.jpg", {512, 384});
-    dialogBox = place("ResultsDialogBox.png", {512, 414});
-    titleSprite = place("ResultsTitle.png", {512, 678});
-    for (std::size_t i = 0; i < gameIcons.size(); ++i) {
-        gameIcons[i] = place("ButtonPermainan" + std::to_string(i + 1) + ".png", {238, 384});
-    }
-    scorePanel = place("ResultsPanelSkordanBintang.png", kScorePlace);
-    starPanel = place("ResultsPanelSkordanBintang.png", {658, 282});
-    for (std::size_t i = 0; i < greyStars.size(); ++i)
-        greyStars[i] = place("ResultsBintangAbu.png", kStarPlaces[i]);
-    for (std::size_t i = 0; i < goldStars.size(); ++i)
-        goldStars[i] = place("ResultsBintangGold.png", kStarPlaces[i]);
-    playAgainButton = place("ResultsButtonMainLagi.png", {960, 690});
-    menuButton = place("ResultsButtonMenu.png", {65, 690});
+    background = place(kBackground, {512, 384});
+    dialogBox = place(kDialogBox, {512, 414});
+    titleSprite = place(kTitle, {512, 678});
+    for (std::size_t i = 0; i < gameIcons.size(); ++i)
+        gameIcons[i] = place(GameTable::kRows[i].image, {238, 384});
+    scorePanel = place(kPanel, kScorePlace);
+    starPanel = place(kPanel, {658, 282});
+    for (std::size_t i = 0; i < greyStars.size(); ++i) greyStars[i] = place(kGreyStar, kStarPlaces[i]);
+    for (std::size_t i = 0; i < goldStars.size(); ++i) goldStars[i] = place(kGoldStar, kStarPlaces[i]);
+    playAgainButton = place(kPlayAgain, {960, 690});
+    menuButton = place(kMenuButton, {65, 690});
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        captions[i] = place("ResultsHasil" + std::to_string(i + 1) + ".png", kScorePlace);
+        captions[i] = place(kCaptions[i], kScorePlace);
         captions[i]->setScale(0);
     }
     scoreLabel =
@@ -61,15 +58,14 @@ bool SceneResult::init() {
 
 void SceneResult::playOpening() {
     for (const char* name : kEffects) OrviAudio::preloadEffect(name, false);
-    for (const auto& icon : gameIcons) icon->setVisible(false);
-    const int game = GlobalVar::resultsGame;
-    if (game >= 1 && game <= 4) gameIcons[static_cast<std::size_t>(game - 1)]->setVisible(true);
+    for (std::size_t i = 0; i < gameIcons.size(); ++i)
+        gameIcons[i]->setVisible(GameTable::kRows[i].number == GlobalVar::resultsGame);
     for (const auto& star : goldStars) star->setScale(0);
     playAgainButton->setScale(0);
     menuButton->setScale(0);
 
     const int stars = GlobalVar::resultsStar;
-    if (stars > 0) ScreenArt::sound("sfx/applause");
+    if (stars > 0) ScreenArt::sound(kApplause);
     if (stars < 1 || stars > 5) {
         showFinal();
         return;
@@ -84,15 +80,15 @@ void SceneResult::playOpening() {
     }
 }
 
-void SceneResult::sStar() { ScreenArt::sound("sfx/star"); }
+void SceneResult::sStar() { ScreenArt::sound(kStarSound); }
 
-void SceneResult::sStarAll() { ScreenArt::sound("sfx/starall"); }
+void SceneResult::sStarAll() { ScreenArt::sound(kAllStarsSound); }
 
 void SceneResult::showFinal() {
     const int stars = GlobalVar::resultsStar;
     using namespace eng::act;
     if (stars >= 1 && stars <= 5) {
-        ScreenArt::sound("sfx/result" + std::to_string(stars));
+        ScreenArt::sound(kVerdicts[stars - 1]);
         if (GlobalVar::resultsType == 0) {
             captions[static_cast<std::size_t>(stars - 1)]->runAction(backOut(scaleTo(0.5, 0.7f)));
         }
@@ -131,8 +127,8 @@ void SceneResult::onBackKey() {
 
 void SceneResult::afterClosing() {
     if (hasLeft()) return;
-    const bool known = closeTarget >= 0 && closeTarget < static_cast<int>(std::size(kTargets));
-    const char* target = known ? kTargets[closeTarget] : "";
+    const GameTable::Row* game = GameTable::find(closeTarget);
+    const char* target = closeTarget == 0 ? "SceneMenu" : game ? game->scene : "";
     leaveTo(
         target,
         [this] {

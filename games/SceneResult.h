@@ -7,6 +7,8 @@
 #include "engine/media/Label.h"
 #include "frame/SceneResource.h"
 #include "frame/Screen.h"
+#include "frame/ScreenArt.h"
+#include "games/GameTable.h"
 
 // The results after a game: the game's icon, the score or a caption, five
 // stars of which the earned ones turn gold one after another, a spoken
@@ -35,7 +37,8 @@ public:
     eng::Sprite::Ptr background;
     eng::Sprite::Ptr dialogBox;
     eng::Sprite::Ptr titleSprite;
-    std::array<eng::Sprite::Ptr, 4> gameIcons;
+    // In the order of GameTable::kRows; only the game just played shows.
+    std::array<eng::Sprite::Ptr, GameTable::kCount> gameIcons;
     eng::Sprite::Ptr scorePanel;
     eng::Sprite::Ptr starPanel;
     std::array<eng::Sprite::Ptr, 5> greyStars;
@@ -44,42 +47,57 @@ public:
     eng::Sprite::Ptr menuButton;
     std::array<eng::Sprite::Ptr, 5> captions;
     eng::Label::Ptr scoreLabel;
-    int closeTarget = 0;  // 0 main menu, 1 to 4 the game of that number
+    int closeTarget = 0;  // 0 main menu, otherwise the number of the game to play again
 
+    static constexpr const char* kBackground = "BackgroundNotif.jpg";
+    static constexpr const char* kDialogBox = "ResultsDialogBox.png";
+    static constexpr const char* kTitle = "ResultsTitle.png";
+    // Under the score and under the stars.
+    static constexpr const char* kPanel = "ResultsPanelSkordanBintang.png";
+    static constexpr const char* kGreyStar = "ResultsBintangAbu.png";
+    static constexpr const char* kGoldStar = "ResultsBintangGold.png";
+    static constexpr const char* kPlayAgain = "ResultsButtonMainLagi.png";
+    static constexpr const char* kMenuButton = "ResultsButtonMenu.png";
+    // Caption k - 1 for k stars.
+    static constexpr const char* kCaptions[] = {"ResultsHasil1.png", "ResultsHasil2.png", "ResultsHasil3.png",
+                                                "ResultsHasil4.png", "ResultsHasil5.png"};
+    static constexpr const char* kStarSound = "sfx/star";
+    static constexpr const char* kAllStarsSound = "sfx/starall";
+    // The spoken verdict k - 1 for k stars.
+    static constexpr const char* kVerdicts[] = {"sfx/result1", "sfx/result2", "sfx/result3", "sfx/result4",
+                                                "sfx/result5"};
+    static constexpr const char* kApplause = "sfx/applause";
     // Preloaded on opening, unloaded on leaving.
-    static constexpr const char* kEffects[] = {"sfx/star",    "sfx/starall", "sfx/result1", "sfx/result2",
-                                               "sfx/result3", "sfx/result4", "sfx/result5"};
-    // Where each closeTarget leads.
-    static constexpr const char* kTargets[] = {"SceneMenu", "SceneGameTepatCepat", "SceneGameSticker",
-                                               "SceneGameMemory", "SceneGameDressUpSingle"};
+    static constexpr const char* kEffects[] = {kStarSound,   kAllStarsSound, kVerdicts[0], kVerdicts[1],
+                                               kVerdicts[2], kVerdicts[3],   kVerdicts[4]};
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/BackgroundNotif.jpg", 1024, 768),
-        SceneResource::image("gfx/ResultsDialogBox.png", 900, 560),
-        SceneResource::image("gfx/ResultsTitle.png", 480, 110),
-        SceneResource::image("gfx/ButtonPermainan1.png", 220, 220),
-        SceneResource::image("gfx/ButtonPermainan2.png", 220, 220),
-        SceneResource::image("gfx/ButtonPermainan3.png", 220, 220),
-        SceneResource::image("gfx/ButtonPermainan4.png", 220, 220),
-        SceneResource::image("gfx/ResultsPanelSkordanBintang.png", 560, 150),
-        SceneResource::image("gfx/ResultsBintangAbu.png", 90, 90),
-        SceneResource::image("gfx/ResultsBintangGold.png", 90, 90),
-        SceneResource::image("gfx/ResultsButtonMainLagi.png", 110, 110),
-        SceneResource::image("gfx/ResultsButtonMenu.png", 110, 110),
-        SceneResource::image("gfx/ResultsHasil1.png", 320, 100),
-        SceneResource::image("gfx/ResultsHasil2.png", 320, 100),
-        SceneResource::image("gfx/ResultsHasil3.png", 320, 100),
-        SceneResource::image("gfx/ResultsHasil4.png", 320, 100),
-        SceneResource::image("gfx/ResultsHasil5.png", 320, 100),
-        SceneResource::sound("sfx/star"),
-        SceneResource::sound("sfx/starall"),
-        SceneResource::sound("sfx/result1"),
-        SceneResource::sound("sfx/result2"),
-        SceneResource::sound("sfx/result3"),
-        SceneResource::sound("sfx/result4"),
-        SceneResource::sound("sfx/result5"),
-        SceneResource::sound("sfx/applause"),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kDialogBox, 900, 560),
+        SceneResource::serviceImage(kTitle, 480, 110),
+        SceneResource::serviceImage(GameTable::kRows[0].image, 220, 220),
+        SceneResource::serviceImage(GameTable::kRows[1].image, 220, 220),
+        SceneResource::serviceImage(GameTable::kRows[2].image, 220, 220),
+        SceneResource::serviceImage(GameTable::kRows[3].image, 220, 220),
+        SceneResource::serviceImage(kPanel, 560, 150),
+        SceneResource::serviceImage(kGreyStar, 90, 90),
+        SceneResource::serviceImage(kGoldStar, 90, 90),
+        SceneResource::serviceImage(kPlayAgain, 110, 110),
+        SceneResource::serviceImage(kMenuButton, 110, 110),
+        SceneResource::serviceImage(kCaptions[0], 320, 100),
+        SceneResource::serviceImage(kCaptions[1], 320, 100),
+        SceneResource::serviceImage(kCaptions[2], 320, 100),
+        SceneResource::serviceImage(kCaptions[3], 320, 100),
+        SceneResource::serviceImage(kCaptions[4], 320, 100),
+        SceneResource::sound(kStarSound),
+        SceneResource::sound(kAllStarsSound),
+        SceneResource::sound(kVerdicts[0]),
+        SceneResource::sound(kVerdicts[1]),
+        SceneResource::sound(kVerdicts[2]),
+        SceneResource::sound(kVerdicts[3]),
+        SceneResource::sound(kVerdicts[4]),
+        SceneResource::sound(kApplause),
         SceneResource::sound(kClickSound),
-        SceneResource::font("fonts/MarkerFelt.ttf"),
+        SceneResource::font(ScreenArt::kFont),
     };
 
 private:

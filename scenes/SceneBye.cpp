@@ -9,12 +9,12 @@ eng::Scene::Ptr SceneBye::scene() { return makeScene<SceneBye>(); }
 
 bool SceneBye::init() {
     if (!Screen::init()) return false;
-    background = ScreenArt::image("BackgroundNotif.jpg");
+    background = ScreenArt::image(kBackground);
     background->setPosition(512, 384);
     addChild(background, 0);
     listenForTouches();
     listenForKeys();
-    mascot = ScreenArt::image("SplashLumo.png");
+    mascot = ScreenArt::image(kMascot);
     mascot->setPosition(512, 384);
     mascot->setScale(0);
     addChild(mascot, 0);
@@ -25,7 +25,7 @@ bool SceneBye::init() {
 void SceneBye::playOpening() {
     using namespace eng::act;
     OrviAudio::stopBackgroundMusic();
-    ScreenArt::sound("sfx/tamat_bye");
+    ScreenArt::sound(kGoodbye);
     mascot->runAction(backOut(scaleTo(1.0, 1.0f)));
     runAction(seq({delay(2.0), call([this] { exitApp(); })}));
 }

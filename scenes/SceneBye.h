@@ -26,9 +26,13 @@ public:
     eng::Sprite::Ptr background;
     eng::Sprite::Ptr mascot;
 
+    static constexpr const char* kBackground = "BackgroundNotif.jpg";
+    static constexpr const char* kMascot = "SplashLumo.png";
+    static constexpr const char* kGoodbye = "sfx/tamat_bye";
+
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/BackgroundNotif.jpg", 1024, 768),
-        SceneResource::image("gfx/SplashLumo.png", 300, 350),
-        SceneResource::sound("sfx/tamat_bye"),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kMascot, 300, 350),
+        SceneResource::sound(kGoodbye),
     };
 };

@@ -1,7 +1,5 @@
 #include "scenes/SceneMenu.h"
 
-#include <cstdio>
-
 #include "bridge/OrviAds.h"
 #include "engine/core/Director.h"
 #include "engine/core/ParticleExplosion.h"
@@ -42,8 +40,8 @@ bool SceneMenu::init() {
     btnAktif = 1;
     leaveTarget = 0;
 
-    moreButton = ScreenArt::picture("internal/MoreApps/ButtonMoreStories.png");
-    moreIcon = ScreenArt::picture("internal/MoreApps/IconMore1.png");
+    moreButton = ScreenArt::picture(kMoreButton);
+    moreIcon = ScreenArt::picture(kMoreIcons[0]);
     moreIcon->setPosition(70, 85);
     moreButton->setPosition(70, 80);
     moreButton->setScale(0);
@@ -77,14 +75,14 @@ bool SceneMenu::init() {
 
 void SceneMenu::buildMainScreen() {
     using namespace eng::act;
-    background = ScreenArt::image("BackgroundMenu.jpg");
-    charaA = ScreenArt::image("CharaA.png");
-    charaB = ScreenArt::image("CharaB.png");
-    title = ScreenArt::image("Title.png");
-    gamesButton = ScreenArt::image("ButtonBermain.png");
-    storyButton = ScreenArt::image("ButtonCerita.png");
-    logo = ScreenArt::image("LogoLumo.png");
-    parentsButton = ScreenArt::image("ButtonKhususOrangTua.png");
+    background = ScreenArt::image(kBackground);
+    charaA = ScreenArt::image(kCharaA);
+    charaB = ScreenArt::image(kCharaB);
+    title = ScreenArt::image(kTitle);
+    gamesButton = ScreenArt::image(kGamesButton);
+    storyButton = ScreenArt::image(kStoryButton);
+    logo = ScreenArt::image(kLogo);
+    parentsButton = ScreenArt::image(kParentsButton);
     background->setPosition(512, 384);
     charaA->setPosition(180, 223);
     charaB->setPosition(855, 163);
@@ -94,8 +92,7 @@ void SceneMenu::buildMainScreen() {
     logo->setPosition(80, 725);
     parentsButton->setPosition(885, 825);
 
-    musicToggle = toggle("ButtonMusicOn.png", "ButtonMusicOff.png",
-                         [this](eng::Node* sender) { ButtonMusikCallback(sender); });
+    musicToggle = toggle(kMusicOn, kMusicOff, [this](eng::Node* sender) { ButtonMusikCallback(sender); });
     musicToggle->setPosition(725, 725);
     if (!OrviAudio::isMusicEnabled()) musicToggle->setSelectedIndex(1);
     musicToggle->setEnabled(true);
@@ -128,7 +125,7 @@ void SceneMenu::aniTitle() {
     if (!titleReady) return;
     using namespace eng::act;
     titleReady = false;
-    ScreenArt::sound("sfx/title");
+    ScreenArt::sound(kTitleSound);
     title->runAction(seq({scaleTo(1.0, 1.2f), bounceOut(scaleTo(0.75, 1.0f))}));
     titleEndAction = seq({delay(2.7), call([this] { bTitleEnd(); })});
     title->runAction(titleEndAction);
@@ -163,7 +160,7 @@ void SceneMenu::bTitleEnd() {
     OrviAudio::playMainTheme();
 }
 
-void SceneMenu::sTitle() { ScreenArt::sound("sfx/title"); }
+void SceneMenu::sTitle() { ScreenArt::sound(kTitleSound); }
 
 void SceneMenu::sTitleSub() {
     titleReady = false;
@@ -182,7 +179,7 @@ void SceneMenu::playAnimCharaA() {
     if (!charaAReady) return;
     using namespace eng::act;
     charaAReady = false;
-    ScreenArt::sound("sfx/s11RajaMarah");
+    ScreenArt::sound(kCharaASound);
     charaA->runAction(
         seq({moveBy(0.15, {0, -10}), moveBy(0.25, {0, 10}), moveBy(0.25, {0, -10}), moveBy(0.25, {0, 10}),
              moveBy(0.25, {0, -10}), moveBy(0.25, {0, 10}), call([this] { bCharaAFinish(); })}));
@@ -192,7 +189,7 @@ void SceneMenu::playAnimCharaB() {
     if (!charaBReady) return;
     using namespace eng::act;
     charaBReady = false;
-    ScreenArt::sound("sfx/s6Surati");
+    ScreenArt::sound(kCharaBSound);
     charaB->runAction(
         seq({moveBy(0.5, {0, -20}), bounceOut(moveBy(0.25, {0, 20})), call([this] { bCharaBFinish(); })}));
 }
@@ -204,18 +201,12 @@ void SceneMenu::scheduleIcon() {
 }
 
 void SceneMenu::gantiIcon(float) {
-    int number;
-    if (iconIndex + 1 == 3) {
-        iconIndex = 0;
-        number = 1;
-    } else {
-        number = iconIndex + 2;
-        ++iconIndex;
-    }
-    char path[64];
-    std::snprintf(path, sizeof path, kIconFormat, number);
+    // iconIndex is the icon shown last, the first from the opening; after the last comes the first.
+    const int next = iconIndex + 1;
+    iconIndex = next >= 1 && next < static_cast<int>(std::size(kMoreIcons)) ? next : 0;
     // A texture swap: place, scale and running pulses stay.
-    if (auto texture = eng::TextureCache::getInstance().addImage(path)) moreIcon->setTexture(texture);
+    if (auto texture = eng::TextureCache::getInstance().addImage(kMoreIcons[iconIndex]))
+        moreIcon->setTexture(texture);
 }
 
 void SceneMenu::ButtonMusikCallback(eng::Node*) {
@@ -226,7 +217,7 @@ void SceneMenu::ButtonMusikCallback(eng::Node*) {
         if (OrviAudio::isBackgroundMusicPlaying()) OrviAudio::stopBackgroundMusic();
     } else {
         OrviAudio::setMusicEnabled(true);
-        if (!OrviAudio::isBackgroundMusicPlaying()) OrviAudio::playBackgroundMusic("sfx/theme", true);
+        if (!OrviAudio::isBackgroundMusicPlaying()) OrviAudio::playBackgroundMusic(kMusic, true);
     }
 }
 

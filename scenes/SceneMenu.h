@@ -9,6 +9,7 @@
 #include "engine/core/Sprite.h"
 #include "frame/SceneResource.h"
 #include "frame/Screen.h"
+#include "games/GameTable.h"
 
 // The hub of the app: the title over the background, the story and games
 // buttons, two characters, the parents' and more-apps buttons and the music
@@ -71,7 +72,8 @@ public:
     eng::Sprite::Ptr selfButton;
     eng::Sprite::Ptr storyTitle;
     eng::Sprite::Ptr gamesPanel;
-    std::array<eng::Sprite::Ptr, 4> gameButtons;
+    // In the order of GameTable::kRows.
+    std::array<eng::Sprite::Ptr, GameTable::kCount> gameButtons;
     eng::Sprite::Ptr gamesClose;
     eng::Sprite::Ptr gamesTitle;
     eng::Sprite::Ptr gamesFrame;
@@ -102,81 +104,109 @@ public:
     // Where preview k stands in the story panel.
     static eng::Vec2 previewPlace(int k);
 
-    // The games panel's buttons: what a game gets handed and where it is.
-    struct GameRow {
-        int resultsType;
-        int resultsGame;
-        const char* scene;
-    };
-    static constexpr GameRow kGames[] = {
-        {0, 1, "SceneGameTepatCepat"},
-        {0, 2, "SceneGameSticker"},
-        {0, 3, "SceneGameMemory"},
-        {1, 4, "SceneGameDressUpSingle"},
-    };
     static constexpr const char* kPages[] = {"Scene01", "Scene02", "Scene03", "Scene04",
                                              "Scene05", "Scene06", "Scene07", "Scene08",
                                              "Scene09", "Scene10", "Scene11", "Scene12"};
     // The schedule of gantiIcon.
     static constexpr const char* kIconKey = "gantiIcon";
-    static constexpr const char* kBurstImage = "gfx/SplashStar.png";
     static constexpr int kBurstParticles = 100;
-    static constexpr const char* kIconFormat = "internal/MoreApps/IconMore%d.png";
+
+    // The main screen; the more-apps button and its icons are plain files.
+    static constexpr const char* kBackground = "BackgroundMenu.jpg";
+    static constexpr const char* kTitle = "Title.png";
+    static constexpr const char* kStoryButton = "ButtonCerita.png";
+    static constexpr const char* kGamesButton = "ButtonBermain.png";
+    static constexpr const char* kParentsButton = "ButtonKhususOrangTua.png";
+    static constexpr const char* kMoreButton = "internal/MoreApps/ButtonMoreStories.png";
+    // In the order the icon shows them, one a second.
+    static constexpr const char* kMoreIcons[] = {"internal/MoreApps/IconMore1.png",
+                                                 "internal/MoreApps/IconMore2.png",
+                                                 "internal/MoreApps/IconMore3.png"};
+    static constexpr const char* kLogo = "LogoLumo.png";
+    static constexpr const char* kCharaA = "CharaA.png";
+    static constexpr const char* kCharaB = "CharaB.png";
+    static constexpr const char* kMusicOn = "ButtonMusicOn.png";
+    static constexpr const char* kMusicOff = "ButtonMusicOff.png";
+    static constexpr const char* kBurstImage = "gfx/SplashStar.png";
+    // The story and games panels.
+    static constexpr const char* kPanelBackground = "BackgroundNotif.jpg";
+    static constexpr const char* kPanelFrame = "PanelPilihHalaman.png";
+    static constexpr const char* kStoryTitle = "TitlePilihHalaman.png";
+    static constexpr const char* kGamesTitle = "TitlePilihPermainan.png";
+    static constexpr const char* kClose = "ButtonClose.png";
+    static constexpr const char* kGlow = "GlowPreviewScene.png";
+    static constexpr const char* kAutoButton = "ButtonOtomatis.png";
+    static constexpr const char* kSelfButton = "ButtonBacaSendiri.png";
+    // One a page of kPages.
+    static constexpr const char* kPreviews[] = {
+        "PreviewScene1.png", "PreviewScene2.png",  "PreviewScene3.png",  "PreviewScene4.png",
+        "PreviewScene5.png", "PreviewScene6.png",  "PreviewScene7.png",  "PreviewScene8.png",
+        "PreviewScene9.png", "PreviewScene10.png", "PreviewScene11.png", "PreviewScene12.png"};
+    // The exit dialog.
+    static constexpr const char* kReviewText = "TeksReview.png";
+    static constexpr const char* kReviewButton = "ButtonReview.png";
+    static constexpr const char* kExitButton = "ButtonKeluar.png";
+    static constexpr const char* kDialogFrame = "PanelDialog.png";
+    static constexpr const char* kSettingStrip = "PanelButtonSetting.png";
+    static constexpr const char* kBadge = "internal/MoreApps/AddColor.png";
+    static constexpr const char* kTitleSound = "sfx/title";
+    static constexpr const char* kMusic = "sfx/theme";
+    static constexpr const char* kCharaASound = "sfx/s11RajaMarah";
+    static constexpr const char* kCharaBSound = "sfx/s6Surati";
+    static constexpr const char* kGamesPanelSound = "sfx/title_pilih_bermain";
 
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/BackgroundMenu.jpg", 1024, 768),
-        SceneResource::image("gfx/Title.png", 520, 200),
-        SceneResource::image("gfx/ButtonCerita.png", 200, 120),
-        SceneResource::image("gfx/ButtonBermain.png", 200, 120),
-        SceneResource::image("gfx/ButtonKhususOrangTua.png", 150, 70),
-        SceneResource::image("internal/MoreApps/ButtonMoreStories.png", 200, 160),
-        SceneResource::image("internal/MoreApps/IconMore1.png", 150, 150),
-        SceneResource::image("internal/MoreApps/IconMore2.png", 150, 150),
-        SceneResource::image("internal/MoreApps/IconMore3.png", 150, 150),
-        SceneResource::image("gfx/LogoLumo.png", 140, 90),
-        SceneResource::image("gfx/CharaA.png", 220, 300),
-        SceneResource::image("gfx/CharaB.png", 220, 300),
-        SceneResource::image("gfx/ButtonMusicOn.png", 100, 100),
-        SceneResource::image("gfx/ButtonMusicOff.png", 100, 100),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kTitle, 520, 200),
+        SceneResource::serviceImage(kStoryButton, 200, 120),
+        SceneResource::serviceImage(kGamesButton, 200, 120),
+        SceneResource::serviceImage(kParentsButton, 150, 70),
+        SceneResource::image(kMoreButton, 200, 160),
+        SceneResource::image(kMoreIcons[0], 150, 150),
+        SceneResource::image(kMoreIcons[1], 150, 150),
+        SceneResource::image(kMoreIcons[2], 150, 150),
+        SceneResource::serviceImage(kLogo, 140, 90),
+        SceneResource::serviceImage(kCharaA, 220, 300),
+        SceneResource::serviceImage(kCharaB, 220, 300),
+        SceneResource::serviceImage(kMusicOn, 100, 100),
+        SceneResource::serviceImage(kMusicOff, 100, 100),
         SceneResource::image(kBurstImage, 64, 64),
-        // The story and games panels.
-        SceneResource::image("gfx/BackgroundNotif.jpg", 1024, 768),
-        SceneResource::image("gfx/PanelPilihHalaman.png", 900, 560),
-        SceneResource::image("gfx/TitlePilihHalaman.png", 400, 80),
-        SceneResource::image("gfx/TitlePilihPermainan.png", 400, 80),
-        SceneResource::image("gfx/ButtonClose.png", 80, 80),
-        SceneResource::image("gfx/GlowPreviewScene.png", 240, 170),
-        SceneResource::image("gfx/ButtonOtomatis.png", 260, 80),
-        SceneResource::image("gfx/ButtonBacaSendiri.png", 260, 80),
-        SceneResource::image("gfx/PreviewScene1.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene2.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene3.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene4.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene5.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene6.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene7.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene8.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene9.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene10.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene11.png", 220, 140),
-        SceneResource::image("gfx/PreviewScene12.png", 220, 140),
-        SceneResource::image("gfx/ButtonPermainan1.png", 220, 220),
-        SceneResource::image("gfx/ButtonPermainan2.png", 220, 220),
-        SceneResource::image("gfx/ButtonPermainan3.png", 220, 220),
-        SceneResource::image("gfx/ButtonPermainan4.png", 220, 220),
-        // The exit dialog.
-        SceneResource::image("gfx/TeksReview.png", 600, 200),
-        SceneResource::image("gfx/ButtonReview.png", 260, 90),
-        SceneResource::image("gfx/ButtonKeluar.png", 200, 80),
-        SceneResource::image("gfx/PanelDialog.png", 800, 500),
-        SceneResource::image("gfx/PanelButtonSetting.png", 520, 110),
-        SceneResource::image("internal/MoreApps/AddColor.png", 60, 60),
-        SceneResource::sound("sfx/touch"),
-        SceneResource::sound("sfx/title"),
-        SceneResource::sound("sfx/theme"),
-        SceneResource::sound("sfx/s11RajaMarah"),
-        SceneResource::sound("sfx/s6Surati"),
-        SceneResource::sound("sfx/title_pilih_bermain"),
+        SceneResource::serviceImage(kPanelBackground, 1024, 768),
+        SceneResource::serviceImage(kPanelFrame, 900, 560),
+        SceneResource::serviceImage(kStoryTitle, 400, 80),
+        SceneResource::serviceImage(kGamesTitle, 400, 80),
+        SceneResource::serviceImage(kClose, 80, 80),
+        SceneResource::serviceImage(kGlow, 240, 170),
+        SceneResource::serviceImage(kAutoButton, 260, 80),
+        SceneResource::serviceImage(kSelfButton, 260, 80),
+        SceneResource::serviceImage(kPreviews[0], 220, 140),
+        SceneResource::serviceImage(kPreviews[1], 220, 140),
+        SceneResource::serviceImage(kPreviews[2], 220, 140),
+        SceneResource::serviceImage(kPreviews[3], 220, 140),
+        SceneResource::serviceImage(kPreviews[4], 220, 140),
+        SceneResource::serviceImage(kPreviews[5], 220, 140),
+        SceneResource::serviceImage(kPreviews[6], 220, 140),
+        SceneResource::serviceImage(kPreviews[7], 220, 140),
+        SceneResource::serviceImage(kPreviews[8], 220, 140),
+        SceneResource::serviceImage(kPreviews[9], 220, 140),
+        SceneResource::serviceImage(kPreviews[10], 220, 140),
+        SceneResource::serviceImage(kPreviews[11], 220, 140),
+        SceneResource::serviceImage(GameTable::kRows[0].image, 220, 220),
+        SceneResource::serviceImage(GameTable::kRows[1].image, 220, 220),
+        SceneResource::serviceImage(GameTable::kRows[2].image, 220, 220),
+        SceneResource::serviceImage(GameTable::kRows[3].image, 220, 220),
+        SceneResource::serviceImage(kReviewText, 600, 200),
+        SceneResource::serviceImage(kReviewButton, 260, 90),
+        SceneResource::serviceImage(kExitButton, 200, 80),
+        SceneResource::serviceImage(kDialogFrame, 800, 500),
+        SceneResource::serviceImage(kSettingStrip, 520, 110),
+        SceneResource::image(kBadge, 60, 60),
+        SceneResource::sound(kClickSound),
+        SceneResource::sound(kTitleSound),
+        SceneResource::sound(kMusic),
+        SceneResource::sound(kCharaASound),
+        SceneResource::sound(kCharaBSound),
+        SceneResource::sound(kGamesPanelSound),
     };
 
 private:

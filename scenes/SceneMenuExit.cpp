@@ -17,14 +17,14 @@ constexpr float kFromRest = 1000;
 
 void SceneMenu::buildExitDialog() {
     using namespace eng::act;
-    exitPanel = ScreenArt::image("BackgroundNotif.jpg");
+    exitPanel = ScreenArt::image(kPanelBackground);
     exitPanel->setPosition(waitingPlace());
-    dialogFrame = ScreenArt::image("PanelDialog.png");
-    settingStrip = ScreenArt::image("PanelButtonSetting.png");
-    reviewText = ScreenArt::image("TeksReview.png");
-    exitClose = ScreenArt::image("ButtonClose.png");
-    reviewButton = ScreenArt::image("ButtonReview.png");
-    exitButton = ScreenArt::image("ButtonKeluar.png");
+    dialogFrame = ScreenArt::image(kDialogFrame);
+    settingStrip = ScreenArt::image(kSettingStrip);
+    reviewText = ScreenArt::image(kReviewText);
+    exitClose = ScreenArt::image(kClose);
+    reviewButton = ScreenArt::image(kReviewButton);
+    exitButton = ScreenArt::image(kExitButton);
     dialogFrame->setPosition(512, 370);
     settingStrip->setPosition(kStripOut);
     settingStrip->setScale(0.85f);
@@ -35,7 +35,7 @@ void SceneMenu::buildExitDialog() {
     exitButton->setPosition(125, 715);
     exitButton->setScale(0);
 
-    auto badge = ScreenArt::picture("internal/MoreApps/AddColor.png");
+    auto badge = ScreenArt::picture(kBadge);
     badge->setScale(0.5f);
     const eng::Size size = reviewButton->getContentSize();
     GlobalVar::addChildFromParent(badge, reviewButton, size.width / 2 - 15, size.height / 2 - 10);

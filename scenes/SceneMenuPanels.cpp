@@ -1,6 +1,5 @@
 // The menu's story panel (page picker and reading modes) and games panel.
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/core/actions/Actions.h"
 #include "frame/ScreenArt.h"
@@ -10,6 +9,8 @@
 #include "services/OrviAudio.h"
 
 namespace {
+
+static_assert(std::size(SceneMenu::kPreviews) == std::size(SceneMenu::kPages), "one preview a page");
 
 constexpr double kLeaveDelay = 0.5;
 constexpr double kPageFade = 1.0;
@@ -32,15 +33,15 @@ eng::Vec2 SceneMenu::previewPlace(int k) {
 }
 
 void SceneMenu::buildStoryPanel() {
-    storyPanel = ScreenArt::image("BackgroundNotif.jpg");
+    storyPanel = ScreenArt::image(kPanelBackground);
     storyPanel->setPosition(waitingPlace());
-    storyFrame = ScreenArt::image("PanelPilihHalaman.png");
-    storyTitle = ScreenArt::image("TitlePilihHalaman.png");
-    storyClose = ScreenArt::image("ButtonClose.png");
-    glowA = ScreenArt::image("GlowPreviewScene.png");
-    glowB = ScreenArt::image("GlowPreviewScene.png");
-    autoButton = ScreenArt::image("ButtonOtomatis.png");
-    selfButton = ScreenArt::image("ButtonBacaSendiri.png");
+    storyFrame = ScreenArt::image(kPanelFrame);
+    storyTitle = ScreenArt::image(kStoryTitle);
+    storyClose = ScreenArt::image(kClose);
+    glowA = ScreenArt::image(kGlow);
+    glowB = ScreenArt::image(kGlow);
+    autoButton = ScreenArt::image(kAutoButton);
+    selfButton = ScreenArt::image(kSelfButton);
     storyFrame->setPosition(512, 384);
     storyTitle->setPosition(512, 705);
     storyTitle->setScaleX(0);
@@ -54,10 +55,8 @@ void SceneMenu::buildStoryPanel() {
         storyPanel->addChild(n);
     }
     for (int k = 0; k < previewCount(); ++k) {
-        char name[32];
-        std::snprintf(name, sizeof name, "PreviewScene%d.png", k + 1);
         auto& preview = previews[static_cast<std::size_t>(k)];
-        preview = ScreenArt::image(name);
+        preview = ScreenArt::image(kPreviews[k]);
         preview->setPosition(previewPlace(k));
         preview->setScale(0.9f);
         storyPanel->addChild(preview);
@@ -65,11 +64,11 @@ void SceneMenu::buildStoryPanel() {
 }
 
 void SceneMenu::buildGamesPanel() {
-    gamesPanel = ScreenArt::image("BackgroundNotif.jpg");
+    gamesPanel = ScreenArt::image(kPanelBackground);
     gamesPanel->setPosition(waitingPlace());
-    gamesFrame = ScreenArt::image("PanelPilihHalaman.png");
-    gamesTitle = ScreenArt::image("TitlePilihPermainan.png");
-    gamesClose = ScreenArt::image("ButtonClose.png");
+    gamesFrame = ScreenArt::image(kPanelFrame);
+    gamesTitle = ScreenArt::image(kGamesTitle);
+    gamesClose = ScreenArt::image(kClose);
     gamesFrame->setPosition(512, 384);
     gamesTitle->setPosition(512, 705);
     GlobalVar::setAnchor(gamesTitle, {0.1f, 0.1f});
@@ -79,9 +78,7 @@ void SceneMenu::buildGamesPanel() {
     gamesPanel->addChild(gamesFrame, 0);
     gamesPanel->addChild(gamesTitle, 0);
     for (std::size_t i = 0; i < gameButtons.size(); ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "ButtonPermainan%d.png", static_cast<int>(i) + 1);
-        gameButtons[i] = ScreenArt::image(name);
+        gameButtons[i] = ScreenArt::image(GameTable::kRows[i].image);
         gameButtons[i]->setPosition(128.0f + 256.0f * static_cast<float>(i), 384);
         gamesPanel->addChild(gameButtons[i], 6);
     }
@@ -110,7 +107,7 @@ void SceneMenu::openGamesPanel() {
     gamesTitle->setOpacity(0);
     gamesTitle->setRotation(-50);
     gamesTitle->runAction(seq({delay(0.6), spawn({fadeIn(0.5), bounceOut(rotateTo(0.6, 0))})}));
-    ScreenArt::sound("sfx/title_pilih_bermain");
+    ScreenArt::sound(kGamesPanelSound);
     pressed = false;
 }
 
@@ -225,17 +222,17 @@ void SceneMenu::endedGames(eng::Vec2 p) {
 }
 
 void SceneMenu::playGames() {
-    if (gameIndex < 0 || gameIndex >= static_cast<int>(std::size(kGames))) {
+    if (gameIndex < 0 || gameIndex >= GameTable::kCount) {
         stayInMenu();
         return;
     }
-    const GameRow& game = kGames[gameIndex];
+    const GameTable::Row& game = GameTable::kRows[gameIndex];
     const bool gone = leaveTo(
         game.scene,
         [this, &game] {
             stopForLeaving();
-            GlobalVar::resultsType = game.resultsType;
-            GlobalVar::resultsGame = game.resultsGame;
+            GlobalVar::resultsType = game.menuType;
+            GlobalVar::resultsGame = game.number;
         },
         fade(kPageFade));
     if (!gone) stayInMenu();

@@ -1,7 +1,5 @@
 #include "scenes/ScenePersetujuan.h"
 
-#include <cstdio>
-
 #include "engine/core/actions/Actions.h"
 #include "engine/media/TextureCache.h"
 #include "frame/ScreenArt.h"
@@ -15,12 +13,6 @@ constexpr eng::Vec2 kWordPlaces[] = {{287, 550}, {512, 550}, {737, 550}};
 constexpr eng::Vec2 kChoicePlaces[] = {{232, 235}, {372, 235}, {512, 235}, {652, 235}, {792, 235}};
 constexpr double kChoicePops[] = {0.5, 0.6, 0.7, 0.8, 0.9};
 constexpr double kWordPops[] = {1.2, 1.4, 1.6};
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 // Waits, then grows from nothing with a little overshoot.
 eng::ActionPtr pop(double wait) {
@@ -55,14 +47,14 @@ bool ScenePersetujuan::init() {
     // The third word may repeat either of the others; the first two differ.
     while (question[0] == question[1]) question[0] = GlobalVar::getRandom(1, 5);
 
-    background = ScreenArt::image("BackgroundNotif.jpg");
+    background = ScreenArt::image(kBackground);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         slots[i] = eng::Sprite::createEmpty();
-        words[i] = ScreenArt::image(numbered("PersetujuanTeks%d.png", question[i]).c_str());
+        words[i] = ScreenArt::image(kWords[question[i] - 1]);
     }
-    picturePanel = ScreenArt::image("PersetujuanPanelGambar.png");
-    title = ScreenArt::image("PersetujuanTitle.png");
-    dialogPanel = ScreenArt::image("PanelDialog.png");
+    picturePanel = ScreenArt::image(kPicturePanel);
+    title = ScreenArt::image(kTitle);
+    dialogPanel = ScreenArt::image(kDialog);
 
     auto place = [this](const eng::Sprite::Ptr& node, eng::Vec2 at) {
         node->setPosition(at);
@@ -78,9 +70,9 @@ bool ScenePersetujuan::init() {
         words[i]->setScale(0);
     }
 
-    closeButton = ScreenArt::image("ButtonClose.png");
-    undoButton = ScreenArt::image("PersetujuanButtonUndo.png");
-    openButton = ScreenArt::image("PersetujuanButtonBuka.png");
+    closeButton = ScreenArt::image(kClose);
+    undoButton = ScreenArt::image(kUndo);
+    openButton = ScreenArt::image(kOpen);
     place(closeButton, {970, 714});
     place(undoButton, {870, 405});
     undoButton->setVisible(false);
@@ -89,7 +81,7 @@ bool ScenePersetujuan::init() {
     openButton->setScale(0);
     openButton->setVisible(false);
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        choices[i] = ScreenArt::image(numbered("PersetujuanPilihan%d.png", static_cast<int>(i) + 1).c_str());
+        choices[i] = ScreenArt::image(kChoices[i]);
         place(choices[i], kChoicePlaces[i]);
     }
 
@@ -193,8 +185,7 @@ void ScenePersetujuan::choose(int k) {
     answer[at] = k;
     slots[at]->setVisible(true);
     ++count;
-    slots[at]->setTexture(
-        eng::TextureCache::getInstance().addImage(numbered("gfx/PersetujuanObject%d.png", k)));
+    slots[at]->setTexture(eng::TextureCache::getInstance().addImage(kObjects[i]));
     cek();
     choiceReady[i] = true;
 }

@@ -58,29 +58,48 @@ public:
 
     static constexpr double kFade = 0.5;
     static constexpr const char* kTargets[] = {"SceneMenu", "SceneSetting"};
+    static constexpr const char* kBackground = "BackgroundNotif.jpg";
+    static constexpr const char* kDialog = "PanelDialog.png";
+    static constexpr const char* kPicturePanel = "PersetujuanPanelGambar.png";
+    static constexpr const char* kTitle = "PersetujuanTitle.png";
+    // Word k names object k, as does pick k.
+    static constexpr const char* kWords[] = {"PersetujuanTeks1.png", "PersetujuanTeks2.png",
+                                             "PersetujuanTeks3.png", "PersetujuanTeks4.png",
+                                             "PersetujuanTeks5.png"};
+    static constexpr const char* kClose = "ButtonClose.png";
+    static constexpr const char* kUndo = "PersetujuanButtonUndo.png";
+    static constexpr const char* kOpen = "PersetujuanButtonBuka.png";
+    static constexpr const char* kChoices[] = {"PersetujuanPilihan1.png", "PersetujuanPilihan2.png",
+                                               "PersetujuanPilihan3.png", "PersetujuanPilihan4.png",
+                                               "PersetujuanPilihan5.png"};
+    // What a slot shows for pick k, straight from the image cache.
+    static constexpr const char* kObjects[] = {"gfx/PersetujuanObject1.png", "gfx/PersetujuanObject2.png",
+                                               "gfx/PersetujuanObject3.png", "gfx/PersetujuanObject4.png",
+                                               "gfx/PersetujuanObject5.png"};
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/BackgroundNotif.jpg", 1024, 768),
-        SceneResource::image("gfx/PanelDialog.png", 800, 500),
-        SceneResource::image("gfx/PersetujuanPanelGambar.png", 700, 180),
-        SceneResource::image("gfx/PersetujuanTitle.png", 480, 100),
-        SceneResource::image("gfx/PersetujuanTeks1.png", 200, 60),
-        SceneResource::image("gfx/PersetujuanTeks2.png", 200, 60),
-        SceneResource::image("gfx/PersetujuanTeks3.png", 200, 60),
-        SceneResource::image("gfx/PersetujuanTeks4.png", 200, 60),
-        SceneResource::image("gfx/PersetujuanTeks5.png", 200, 60),
-        SceneResource::image("gfx/ButtonClose.png", 80, 80),
-        SceneResource::image("gfx/PersetujuanButtonUndo.png", 100, 100),
-        SceneResource::image("gfx/PersetujuanButtonBuka.png", 220, 90),
-        SceneResource::image("gfx/PersetujuanPilihan1.png", 120, 120),
-        SceneResource::image("gfx/PersetujuanPilihan2.png", 120, 120),
-        SceneResource::image("gfx/PersetujuanPilihan3.png", 120, 120),
-        SceneResource::image("gfx/PersetujuanPilihan4.png", 120, 120),
-        SceneResource::image("gfx/PersetujuanPilihan5.png", 120, 120),
-        SceneResource::image("gfx/PersetujuanObject1.png", 150, 150),
-        SceneResource::image("gfx/PersetujuanObject2.png", 150, 150),
-        SceneResource::image("gfx/PersetujuanObject3.png", 150, 150),
-        SceneResource::image("gfx/PersetujuanObject4.png", 150, 150),
-        SceneResource::image("gfx/PersetujuanObject5.png", 150, 150),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kDialog, 800, 500),
+        SceneResource::serviceImage(kPicturePanel, 700, 180),
+        SceneResource::serviceImage(kTitle, 480, 100),
+        SceneResource::serviceImage(kWords[0], 200, 60),
+        SceneResource::serviceImage(kWords[1], 200, 60),
+        SceneResource::serviceImage(kWords[2], 200, 60),
+        SceneResource::serviceImage(kWords[3], 200, 60),
+        SceneResource::serviceImage(kWords[4], 200, 60),
+        SceneResource::serviceImage(kClose, 80, 80),
+        SceneResource::serviceImage(kUndo, 100, 100),
+        SceneResource::serviceImage(kOpen, 220, 90),
+        SceneResource::serviceImage(kChoices[0], 120, 120),
+        SceneResource::serviceImage(kChoices[1], 120, 120),
+        SceneResource::serviceImage(kChoices[2], 120, 120),
+        SceneResource::serviceImage(kChoices[3], 120, 120),
+        SceneResource::serviceImage(kChoices[4], 120, 120),
+        SceneResource::image(kObjects[0], 150, 150),
+        SceneResource::image(kObjects[1], 150, 150),
+        SceneResource::image(kObjects[2], 150, 150),
+        SceneResource::image(kObjects[3], 150, 150),
+        SceneResource::image(kObjects[4], 150, 150),
+        // The main theme the gate asks the sound service for.
         SceneResource::sound("sfx/theme"),
         SceneResource::sound(kClickSound),
     };

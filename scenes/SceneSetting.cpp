@@ -22,10 +22,10 @@ bool SceneSetting::init() {
     if (!Screen::init()) return false;
     locked = false;
 
-    background = ScreenArt::image("BackgroundNotif.jpg");
-    dialogPanel = ScreenArt::image("PanelDialog.png");
-    stickerPanel = ScreenArt::image("SettingDapatkanSticker.png");
-    buttonBar = ScreenArt::image("PanelButtonSetting.png");
+    background = ScreenArt::image(kBackground);
+    dialogPanel = ScreenArt::image(kDialog);
+    stickerPanel = ScreenArt::image(kStickerPanel);
+    buttonBar = ScreenArt::image(kButtonBar);
     background->setPosition({512, 384});
     dialogPanel->setPosition({512, 380});
     stickerPanel->setPosition({302, 375});
@@ -35,12 +35,12 @@ bool SceneSetting::init() {
     addChild(stickerPanel, 0);
     addChild(buttonBar, 0);
 
-    closeButton = makeButton("ButtonClose.png", &SceneSetting::ButtonCloseCallback);
-    rateButton = makeButton("ButtonRate.png", &SceneSetting::ButtonRateCallback);
-    moreButton = makeButton("ButtonMore.png", &SceneSetting::ButtonMoreCallback);
-    mailButton = makeButton("ButtonMail.png", &SceneSetting::ButtonMailCallback);
-    facebookButton = makeButton("ButtonFacebook.png", &SceneSetting::ButtonFacebookCallback);
-    stickerButton = makeButton("SettingButtonUnduhSticker.png", &SceneSetting::ButtonGetStickerCallback);
+    closeButton = makeButton(kClose, &SceneSetting::ButtonCloseCallback);
+    rateButton = makeButton(kRate, &SceneSetting::ButtonRateCallback);
+    moreButton = makeButton(kMore, &SceneSetting::ButtonMoreCallback);
+    mailButton = makeButton(kMail, &SceneSetting::ButtonMailCallback);
+    facebookButton = makeButton(kFacebook, &SceneSetting::ButtonFacebookCallback);
+    stickerButton = makeButton(kStickerButton, &SceneSetting::ButtonGetStickerCallback);
     closeButton->setPosition({960, 710});
     closeButton->setScale(0);
     rateButton->setPosition({100, 810});

@@ -55,19 +55,29 @@ public:
 
     static constexpr double kCloseDelay = 0.4;
     static constexpr double kFade = 0.5;
+    static constexpr const char* kBackground = "BackgroundNotif.jpg";
+    static constexpr const char* kDialog = "PanelDialog.png";
+    static constexpr const char* kStickerPanel = "SettingDapatkanSticker.png";
+    static constexpr const char* kButtonBar = "PanelButtonSetting.png";
+    static constexpr const char* kClose = "ButtonClose.png";
+    static constexpr const char* kRate = "ButtonRate.png";
+    static constexpr const char* kMore = "ButtonMore.png";
+    static constexpr const char* kMail = "ButtonMail.png";
+    static constexpr const char* kFacebook = "ButtonFacebook.png";
+    static constexpr const char* kStickerButton = "SettingButtonUnduhSticker.png";
     static constexpr const char* kAdvert = "internal/MoreApps/PanelGameAd.png";
     static constexpr const char* kBadge = "internal/MoreApps/AddColor.png";
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/BackgroundNotif.jpg", 1024, 768),
-        SceneResource::image("gfx/PanelDialog.png", 800, 500),
-        SceneResource::image("gfx/SettingDapatkanSticker.png", 360, 300),
-        SceneResource::image("gfx/PanelButtonSetting.png", 520, 110),
-        SceneResource::image("gfx/ButtonClose.png", 80, 80),
-        SceneResource::image("gfx/ButtonRate.png", 100, 100),
-        SceneResource::image("gfx/ButtonMore.png", 100, 100),
-        SceneResource::image("gfx/ButtonMail.png", 100, 100),
-        SceneResource::image("gfx/ButtonFacebook.png", 100, 100),
-        SceneResource::image("gfx/SettingButtonUnduhSticker.png", 240, 80),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kDialog, 800, 500),
+        SceneResource::serviceImage(kStickerPanel, 360, 300),
+        SceneResource::serviceImage(kButtonBar, 520, 110),
+        SceneResource::serviceImage(kClose, 80, 80),
+        SceneResource::serviceImage(kRate, 100, 100),
+        SceneResource::serviceImage(kMore, 100, 100),
+        SceneResource::serviceImage(kMail, 100, 100),
+        SceneResource::serviceImage(kFacebook, 100, 100),
+        SceneResource::serviceImage(kStickerButton, 240, 80),
         SceneResource::image(kAdvert, 360, 100),
         SceneResource::image(kBadge, 60, 60),
         SceneResource::sound(kClickSound),

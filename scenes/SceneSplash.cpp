@@ -7,13 +7,7 @@
 #include "frame/ScreenArt.h"
 #include "services/OrviAudio.h"
 
-namespace {
-
-constexpr const char* kMakerSound = "sfx/orvikarya";
-constexpr const char* kMascotSound = "sfx/splash_lumo";
-constexpr const char* kStarSound = "sfx/splash_star";
-
-}  // namespace
+namespace {}  // namespace
 
 eng::Scene::Ptr SceneSplash::scene() { return makeScene<SceneSplash>(); }
 
@@ -24,17 +18,17 @@ bool SceneSplash::init() {
     starTexture = eng::TextureCache::getInstance().addImage(kStarImage);
     for (const char* s : {kMakerSound, kMascotSound, kStarSound}) OrviAudio::preloadEffect(s, false);
 
-    makerPicture = ScreenArt::image("SplashOrviKarya.jpg");
-    background = ScreenArt::image("SplashBackground.jpg");
-    logo = ScreenArt::image("LogoOrvi.png");
-    title = ScreenArt::image("SplashTitle.png");
-    mascot = ScreenArt::image("SplashLumo.png");
-    bar = ScreenArt::image("SplashBar.png");
-    progressBar = eng::ProgressTimer::create(ScreenArt::image("SplashBarFull.png"));
+    makerPicture = ScreenArt::image(kMakerPicture);
+    background = ScreenArt::image(kBackground);
+    logo = ScreenArt::image(kLogo);
+    title = ScreenArt::image(kTitle);
+    mascot = ScreenArt::image(kMascot);
+    bar = ScreenArt::image(kBar);
+    progressBar = eng::ProgressTimer::create(ScreenArt::image(kBarFull));
     progressBar->setMidpoint({0, 0});
     progressBar->setBarChangeRate({1, 0});
     progressBar->setPercentage(0);
-    star = ScreenArt::image("SplashStar.png");
+    star = ScreenArt::image(kStar);
 
     background->setPosition(512, 384);
     logo->setPosition(968, 722);

@@ -37,20 +37,32 @@ public:
     eng::TexturePtr starTexture;
     bool opened = false;
 
+    static constexpr const char* kMakerPicture = "SplashOrviKarya.jpg";
+    static constexpr const char* kBackground = "SplashBackground.jpg";
+    static constexpr const char* kLogo = "LogoOrvi.png";
+    static constexpr const char* kTitle = "SplashTitle.png";
+    static constexpr const char* kMascot = "SplashLumo.png";
+    static constexpr const char* kBar = "SplashBar.png";
+    static constexpr const char* kBarFull = "SplashBarFull.png";
+    // The star's texture comes from the image cache, the star itself from the image service.
     static constexpr const char* kStarImage = "gfx/SplashStar.png";
+    static constexpr const char* kStar = SceneResource::serviceName(kStarImage);
+    static constexpr const char* kMakerSound = "sfx/orvikarya";
+    static constexpr const char* kMascotSound = "sfx/splash_lumo";
+    static constexpr const char* kStarSound = "sfx/splash_star";
 
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/SplashOrviKarya.jpg", 1024, 768),
-        SceneResource::image("gfx/SplashBackground.jpg", 1024, 768),
-        SceneResource::image("gfx/LogoOrvi.png", 100, 80),
-        SceneResource::image("gfx/SplashTitle.png", 600, 250),
-        SceneResource::image("gfx/SplashLumo.png", 300, 350),
-        SceneResource::image("gfx/SplashBar.png", 500, 50),
-        SceneResource::image("gfx/SplashBarFull.png", 480, 36),
+        SceneResource::serviceImage(kMakerPicture, 1024, 768),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kLogo, 100, 80),
+        SceneResource::serviceImage(kTitle, 600, 250),
+        SceneResource::serviceImage(kMascot, 300, 350),
+        SceneResource::serviceImage(kBar, 500, 50),
+        SceneResource::serviceImage(kBarFull, 480, 36),
         SceneResource::image(kStarImage, 64, 64),
-        SceneResource::sound("sfx/orvikarya"),
-        SceneResource::sound("sfx/splash_lumo"),
-        SceneResource::sound("sfx/splash_star"),
+        SceneResource::sound(kMakerSound),
+        SceneResource::sound(kMascotSound),
+        SceneResource::sound(kStarSound),
     };
 
 private:

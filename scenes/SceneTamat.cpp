@@ -30,10 +30,10 @@ bool SceneTamat::init() {
     using namespace eng::act;
     ceriReady = nenekReady = true;
 
-    background = ScreenArt::image("BackgroundNotif.jpg");
-    panel = ScreenArt::image("PanelTamat.png");
-    title = ScreenArt::image("Tamat.png");
-    closeButton = ScreenArt::image("ButtonClose.png");
+    background = ScreenArt::image(kBackground);
+    panel = ScreenArt::image(kPanel);
+    title = ScreenArt::image(kTitle);
+    closeButton = ScreenArt::image(kClose);
     closeButton->setPosition(970, 714);
     background->setPosition(512, 384);
     panel->setPosition(512, 384);
@@ -59,12 +59,12 @@ bool SceneTamat::init() {
         forever(spawn({frames({nenekA, nenekA, nenekB, nenekA, nenekA, nenekA, nenekA, nenekA}, kFrameTime),
                        seq({rotateBy(0.5, -14), delay(0.3), rotateBy(0.5, 14)})})));
 
-    auto heading = eng::Label::createWithTTF(kHeading, "fonts/ARLRDBD.TTF", 60, {600, 70},
+    auto heading = eng::Label::createWithTTF(kHeading, kHeadingFont, 60, {600, 70},
                                              eng::TextHAlignment::Center, eng::TextVAlignment::Top);
     heading->setPosition(498, 550);
     heading->setColor({0, 68, 110});
-    auto moral = eng::Label::createWithTTF(kMoral, "fonts/MarkerFelt.ttf", 30, {600, 400},
-                                           eng::TextHAlignment::Center, eng::TextVAlignment::Top);
+    auto moral = eng::Label::createWithTTF(kMoral, kMoralFont, 30, {600, 400}, eng::TextHAlignment::Center,
+                                           eng::TextVAlignment::Top);
     moral->setPosition(498, 284);
     moral->setColor({0, 117, 191});
 
@@ -84,7 +84,7 @@ bool SceneTamat::init() {
 void SceneTamat::playOpening() {
     using namespace eng::act;
     tamatMusic = true;
-    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/tamat", false);
+    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic(kEndingMusic, false);
     runAction(seq({delay(kAutoClose), call([this] { afterOpening(); })}));
 }
 
@@ -95,7 +95,7 @@ void SceneTamat::afterOpening() {
     }
     using namespace eng::act;
     tamatMusic = false;
-    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic("sfx/theme", true);
+    if (OrviAudio::isMusicEnabled()) OrviAudio::playBackgroundMusic(kMusic, true);
     background->runAction(forever(seq({delay(2.0), call([this] { playAnimCeri(); }), delay(2.0),
                                        call([this] { playAnimNenek(); }), delay(2.5)})));
 }
@@ -109,9 +109,9 @@ void SceneTamat::speak(bool& ready, const char* sound, const eng::Sprite::Ptr& w
     who->runAction(seq({delay(kQuiet), call([this, finish] { (this->*finish)(); })}));
 }
 
-void SceneTamat::playAnimCeri() { speak(ceriReady, "sfx/tamat_bye", ceri, &SceneTamat::bCeriFinish); }
+void SceneTamat::playAnimCeri() { speak(ceriReady, kCeriSound, ceri, &SceneTamat::bCeriFinish); }
 
-void SceneTamat::playAnimNenek() { speak(nenekReady, "sfx/tamat_nenek", nenek, &SceneTamat::bNenekFinish); }
+void SceneTamat::playAnimNenek() { speak(nenekReady, kNenekSound, nenek, &SceneTamat::bNenekFinish); }
 
 bool SceneTamat::onTouchBegan(const eng::Touch& touch) {
     const eng::Vec2 p = touch.getLocation();

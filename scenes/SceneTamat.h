@@ -5,6 +5,7 @@
 #include "engine/core/Sprite.h"
 #include "frame/SceneResource.h"
 #include "frame/Screen.h"
+#include "frame/ScreenArt.h"
 
 // The ending after page twelve: the moral of the story on a panel, the mascot
 // and the grandmother animating and speaking, and the way back to the menu
@@ -39,8 +40,18 @@ public:
     bool nenekReady = false;
     bool tamatMusic = false;
 
+    static constexpr const char* kBackground = "BackgroundNotif.jpg";
+    static constexpr const char* kPanel = "PanelTamat.png";
+    static constexpr const char* kTitle = "Tamat.png";
+    static constexpr const char* kClose = "ButtonClose.png";
     static constexpr const char* kCeriSheet = "gfx/TamatLumo.png";
     static constexpr const char* kNenekSheet = "gfx/TamatNenek.png";
+    static constexpr const char* kHeadingFont = "fonts/ARLRDBD.TTF";
+    static constexpr const char* kMoralFont = ScreenArt::kFont;
+    static constexpr const char* kEndingMusic = "sfx/tamat";
+    static constexpr const char* kMusic = "sfx/theme";
+    static constexpr const char* kCeriSound = "sfx/tamat_bye";
+    static constexpr const char* kNenekSound = "sfx/tamat_nenek";
     static constexpr const char* kHeading = "Pesan Moral";
     static constexpr const char* kMoral =
         "Kita tidak boleh berburuk sangka\npada orang lain.\nSebelum mengetahui kebenaran\nkabar yang kita "
@@ -48,19 +59,19 @@ public:
     static constexpr double kAutoClose = 9.5;
 
     static constexpr SceneResource kResources[] = {
-        SceneResource::image("gfx/BackgroundNotif.jpg", 1024, 768),
-        SceneResource::image("gfx/PanelTamat.png", 900, 600),
-        SceneResource::image("gfx/Tamat.png", 400, 120),
-        SceneResource::image("gfx/ButtonClose.png", 80, 80),
+        SceneResource::serviceImage(kBackground, 1024, 768),
+        SceneResource::serviceImage(kPanel, 900, 600),
+        SceneResource::serviceImage(kTitle, 400, 120),
+        SceneResource::serviceImage(kClose, 80, 80),
         SceneResource::sheet(kCeriSheet, 196, 233, 2),
         SceneResource::sheet(kNenekSheet, 303, 345, 2),
-        SceneResource::font("fonts/ARLRDBD.TTF"),
-        SceneResource::font("fonts/MarkerFelt.ttf"),
-        SceneResource::sound("sfx/tamat"),
-        SceneResource::sound("sfx/theme"),
-        SceneResource::sound("sfx/tamat_bye"),
-        SceneResource::sound("sfx/tamat_nenek"),
-        SceneResource::sound("sfx/touch"),
+        SceneResource::font(kHeadingFont),
+        SceneResource::font(kMoralFont),
+        SceneResource::sound(kEndingMusic),
+        SceneResource::sound(kMusic),
+        SceneResource::sound(kCeriSound),
+        SceneResource::sound(kNenekSound),
+        SceneResource::sound(kClickSound),
     };
 
 private:

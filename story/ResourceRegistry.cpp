@@ -50,7 +50,7 @@ public:
     void font(const char* path) { add({ResourceRegistry::Kind::Font, path}); }
     void named(const SceneResource& r) {
         switch (r.kind) {
-            case SceneResource::Kind::Image: image(r.path, r.width, r.height, r.frames); break;
+            case SceneResource::Kind::Image: image(r.file(), r.width, r.height, r.frames); break;
             case SceneResource::Kind::Sound: sound(r.path); break;
             case SceneResource::Kind::Font: font(r.path); break;
         }

@@ -42,6 +42,7 @@ FontCache::~FontCache() { clear(); }
 _TTF_Font* FontCache::get(const std::string& path, int pixelSize) {
     if (path.empty() || pixelSize <= 0) return nullptr;
     std::lock_guard lock(mutex_);
+    if (observer_) observer_(path);
     const auto key = std::make_pair(path, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -61,6 +62,11 @@ _TTF_Font* FontCache::get(const std::string& path, int pixelSize) {
         ENG_LOGE("FontCache", "font %s: %s", full.c_str(), why.c_str());
     fonts_[key] = font;
     return font;
+}
+
+void FontCache::setRequestObserver(RequestObserver observer) {
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
 }
 
 bool FontCache::canOpen(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -22,6 +23,10 @@ public:
     bool isDamaged(const std::string& path);
     void clear();
 
+    // Sees the path of every get(), as asked, before the cache answers (tests).
+    using RequestObserver = std::function<void(const std::string& path)>;
+    void setRequestObserver(RequestObserver observer);
+
 private:
     FontCache() = default;
     ~FontCache();
@@ -29,6 +34,7 @@ private:
     std::mutex mutex_;
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;
     std::set<std::string> reported_;
+    RequestObserver observer_;
 };
 
 }  // namespace eng

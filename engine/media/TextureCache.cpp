@@ -93,6 +93,7 @@ TexturePtr TextureCache::addImage(const std::string& path) {
     const std::string full = FileUtils::getInstance().fullPathForFilename(path);
     {
         std::lock_guard lock(mutex_);
+        if (observer_) observer_(path);
         if (auto it = textures_.find(full); it != textures_.end()) return it->second;
     }
     if (!FileUtils::getInstance().isFileExist(full)) {
@@ -119,6 +120,11 @@ TexturePtr TextureCache::preloadFile(const std::string& fullPath, unsigned epoch
     if (epoch != epoch_) return nullptr;
     const auto [it, added] = textures_.emplace(fullPath, texture);
     return added ? it->second : nullptr;
+}
+
+void TextureCache::setRequestObserver(RequestObserver observer) {
+    std::lock_guard lock(mutex_);
+    observer_ = std::move(observer);
 }
 
 unsigned TextureCache::epoch() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -38,12 +39,17 @@ public:
     // Counts removals; work read before one is stale.
     unsigned epoch() const;
 
+    // Sees the path of every addImage, as asked, before the cache answers (tests).
+    using RequestObserver = std::function<void(const std::string& path)>;
+    void setRequestObserver(RequestObserver observer);
+
 private:
     TextureCache() = default;
     static TexturePtr decode(const std::string& fullPath, bool quiet);
     unsigned epoch_ = 0;
     mutable std::mutex mutex_;
     std::map<std::string, TexturePtr> textures_;
+    RequestObserver observer_;
 };
 
 }  // namespace eng

@@ -62,7 +62,7 @@ std::vector<Naming> imagesNamed() {
         if (!row.factory) continue;
         for (const SceneResource& r : row.resources) {
             if (r.kind == SceneResource::Kind::Image)
-                out.push_back({row.name, r.path, r.width, r.height, r.frames});
+                out.push_back({row.name, r.file(), r.width, r.height, r.frames});
         }
         if (!row.page) continue;
         const StoryPageData& page = row.page();
