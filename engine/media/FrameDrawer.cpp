@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transition.h"
 #include "engine/media/GpuTextures.h"
 #include "engine/media/QuadBatch.h"
@@ -25,7 +26,7 @@ constexpr std::uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
-FrameDrawer::FrameDrawer(QuadBatch& batch, GpuTextures& textures, const RenderOptions& options)
+FrameDrawer::FrameDrawer(QuadBatch& batch, GpuTextures& textures, RenderOptions& options)
     : batch_(batch),
       textures_(textures),
       options_(options),
@@ -149,7 +150,13 @@ bool FrameDrawer::drawStill(const Transform& world, Rect quad, const Texture& te
             // Drawn as ever, then taken from the window: exactly the pixels
             // the window shows, read back texel for pixel.
             drawTextured(world, quad, name, uv, {255, 255, 255, 255}, BlendMode::Normal, true);
-            batch_.copyFramebuffer(target.texture(), fw, fh);
+            if (!batch_.copyFramebuffer(target.texture(), fw, fh)) {
+                // Drawn all the same; later frames draw it too.
+                ENG_LOGW("Renderer", "the window's pixels could not be copied: the background is drawn");
+                still_->forget();
+                options_.keptBackground = false;
+                return true;
+            }
             ++stillCopies_;
             return true;
         }

@@ -26,8 +26,9 @@ struct RenderOptions;
 // both of its sides. Textures keep straight alpha.
 class FrameDrawer : public Canvas {
 public:
-    // Reads the options at each use.
-    FrameDrawer(QuadBatch& batch, GpuTextures& textures, const RenderOptions& options);
+    // Reads the options at each use; turns the kept background off when the
+    // GL cannot copy from the window.
+    FrameDrawer(QuadBatch& batch, GpuTextures& textures, RenderOptions& options);
     ~FrameDrawer() override;
     FrameDrawer(const FrameDrawer&) = delete;
     FrameDrawer& operator=(const FrameDrawer&) = delete;
@@ -62,7 +63,7 @@ private:
 
     QuadBatch& batch_;
     GpuTextures& textures_;
-    const RenderOptions& options_;
+    RenderOptions& options_;
     const View* view_ = nullptr;
     Mat4 designProjection_;
     int stillCopies_ = 0;

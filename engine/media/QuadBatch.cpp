@@ -83,9 +83,11 @@ GLuint compile(GLenum kind, const char* source, const char* head = "") {
     return shader;
 }
 
+void copyWithGl(int width, int height) { glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height); }
+
 }  // namespace
 
-QuadBatch::QuadBatch(const RenderOptions& options) : options_(options) {}
+QuadBatch::QuadBatch(const RenderOptions& options) : options_(options), copyCall_(copyWithGl) {}
 
 QuadBatch::~QuadBatch() {
     if (!SDL_GL_GetCurrentContext()) return;
@@ -209,13 +211,19 @@ void QuadBatch::setProjection(const Mat4& mvp) {
     }
 }
 
-void QuadBatch::copyFramebuffer(unsigned texture, int width, int height) {
+bool QuadBatch::copyFramebuffer(unsigned texture, int width, int height) {
     flush();
+    // Only this copy's error counts.
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    copyCall_(width, height);
+    return glGetError() == GL_NO_ERROR;
 }
+
+void QuadBatch::setCopyCall(CopyCall call) { copyCall_ = call ? call : copyWithGl; }
 
 void QuadBatch::queueRect(unsigned texture, Rect rect, float u0, float v0, float u1, float v1, Color4B color,
                           BlendMode blend) {

@@ -29,6 +29,9 @@ public:
         int x = 0, y = 0, width = 0, height = 0;
         bool operator==(const Box&) const = default;
     };
+    // What copies the bound framebuffer's corner of `width` x `height` into
+    // the bound texture; the GL call unless a test replaces it.
+    using CopyCall = void (*)(int width, int height);
 
     // Reads the unblended-opaque and plain-white options at each queue.
     explicit QuadBatch(const RenderOptions& options);
@@ -68,8 +71,10 @@ public:
     void flush();
 
     // Copies the bound framebuffer's pixels from (0, 0) into `texture` at
-    // (0, 0), texel for pixel.
-    void copyFramebuffer(unsigned texture, int width, int height);
+    // (0, 0), texel for pixel; false when GL reports an error.
+    bool copyFramebuffer(unsigned texture, int width, int height);
+    // Null: the GL call again.
+    void setCopyCall(CopyCall call);
 
     unsigned whiteTexture() const { return white_; }
     // Draw calls since the last beginFrame.
@@ -108,6 +113,7 @@ private:
     Box viewport_;
     bool scissoring_ = false;
     int drawCalls_ = 0;
+    CopyCall copyCall_;
 };
 
 }  // namespace eng

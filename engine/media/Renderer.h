@@ -46,6 +46,9 @@ public:
     unsigned textureName(Texture& texture);
     std::size_t atlasPages() const;
 
+    // For tests: what copies the window into the kept background (null: the GL call).
+    void setWindowCopy(QuadBatch::CopyCall call) { batch_.setCopyCall(call); }
+
 private:
     RenderOptions options_;
     RenderOptions defaults_;

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,6 +85,11 @@ TEST(StillPictureTest, AnImageGoneIsNeverCopied) {
 
 class StillPictureDrawTest : public MediaFixture {
 protected:
+    void TearDown() override {
+        if (MediaWindow::get().renderer) renderer().setWindowCopy(nullptr);
+        MediaFixture::TearDown();
+    }
+
     // A letterboxed window (the design narrower than the frame) and a tilted
     // background between a picture under it and a see-through one over it.
     eng::Sprite::Ptr stillBackground() {
@@ -160,6 +166,36 @@ TEST_F(StillPictureDrawTest, ACopiedBackgroundIsTheSamePixelsAndFollowsWhenItMov
     back->setOpacity(255);
     back->setColor({255, 200, 200});
     EXPECT_EQ(frames(3).back().second, 0) << "tinted ones are not kept either";
+}
+
+// Asks for one column more than the kept texture has: GL refuses it.
+int g_copies = 0;
+void copyTooWide(int width, int height) {
+    ++g_copies;
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width + 1, height);
+}
+
+TEST_F(StillPictureDrawTest, ACopyTheGlRefusesFallsBackToDrawingTheBackground) {
+    force(&eng::RenderOptions::keptBackground, false);
+    stillBackground();
+    const auto drawn = frames(1).front().first;
+
+    force(&eng::RenderOptions::keptBackground, true);
+    renderer().setWindowCopy(copyTooWide);
+    g_copies = 0;
+    for (const auto& [pixels, copies] : frames(5)) {
+        EXPECT_EQ(pixels.rgba, drawn.rgba) << differences(pixels, drawn);
+        EXPECT_EQ(copies, 0);
+    }
+    EXPECT_EQ(g_copies, 1) << "tried once, then the background is drawn";
+    EXPECT_FALSE(renderer().options().keptBackground);
+
+    // Switched on again with a GL that copies, it is kept once more.
+    renderer().setWindowCopy(nullptr);
+    force(&eng::RenderOptions::keptBackground, true);
+    const auto again = frames(3);
+    EXPECT_EQ(again.back().second, 1);
+    EXPECT_EQ(again.back().first.rgba, drawn.rgba) << differences(again.back().first, drawn);
 }
 
 }  // namespace
