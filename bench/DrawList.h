@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 
 // Every quad a node tree draws, in the renderer's order, so that another
-// renderer can draw the same frame: the tree visited as eng::Renderer does
+// renderer can draw the same frame: the tree visited as eng::FrameDrawer does
 // (children below zero, the node, the rest; hidden nodes and their children
 // skipped) and each quad kept with its corners already in design points.
 class DrawList : public eng::Canvas {
@@ -27,7 +27,7 @@ public:
     int meshes() const { return meshes_; }
     // Distinct textures, the colour fill not counted.
     std::size_t textureCount() const;
-    // Stretches of quads that eng::Renderer draws with one call today: one
+    // Stretches of quads that eng::QuadBatch draws with one call today: one
     // texture, one blend mode, opaque or not.
     std::size_t runCount() const;
 

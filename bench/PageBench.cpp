@@ -25,7 +25,9 @@ void pageFrame(benchmark::State& state, bool ownTextures) {
     Book& b = Book::shared();
     if (ownTextures) {
         Book::forgetImages();
-        b.renderer->setPacking(false);
+        eng::RenderOptions options = b.renderer->options();
+        options.packing = false;
+        b.renderer->setOptions(options);
     }
     if (!b.open(static_cast<int>(state.range(0)))) {
         state.SkipWithError("page not built");
@@ -37,7 +39,7 @@ void pageFrame(benchmark::State& state, bool ownTextures) {
     eng::Director::getInstance().reset();
     if (ownTextures) {
         Book::forgetImages();
-        b.renderer->setPacking(true);
+        b.renderer->setOptions(b.renderer->defaultOptions());
     }
 }
 void BM_PageFrame(benchmark::State& state) { pageFrame(state, false); }

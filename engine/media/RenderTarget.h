@@ -2,8 +2,11 @@
 
 namespace eng {
 
+class QuadBatch;
+
 // An offscreen colour buffer to draw a whole scene into (transitions).
-// Its texture's first row is the bottom one, as GL stores it.
+// Its texture's first row is the bottom one, as GL stores it. The batch
+// binds it, so that it knows what is bound.
 class RenderTarget {
 public:
     RenderTarget() = default;
@@ -12,9 +15,9 @@ public:
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     // (Re)allocates when the size changed. False when the driver refuses.
-    bool ensure(int width, int height);
+    bool ensure(QuadBatch& batch, int width, int height);
     // Binds it and sets the viewport to all of it.
-    void bind();
+    void bind(QuadBatch& batch);
     unsigned texture() const { return texture_; }
     int width() const { return width_; }
     int height() const { return height_; }

@@ -1,7 +1,5 @@
 #include "engine/media/TransitionPainter.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -9,9 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Director.h"
 #include "engine/core/Transition.h"
-#include "engine/media/Renderer.h"
+#include "engine/media/FrameDrawer.h"
+#include "engine/media/QuadBatch.h"
+#include "engine/media/RenderOptions.h"
 
 namespace eng {
 namespace {
@@ -44,20 +43,20 @@ Vec2 landing(const Mat4& projection, int width, int height, float x, float y, fl
 // on. Each of the cell's two triangles maps the page affinely and the
 // projection keeps straight lines, so the corners of the part and where
 // the dividing diagonal crosses it bound it.
-Rect partLanding(const std::vector<Renderer::Vertex>& vertices, const Mat4& projection, int width, int height,
-                 int i, int j, Rect part) {
-    const Renderer::Vertex &a = vertices[corner(i, j)], &b = vertices[corner(i + 1, j)];
-    const Renderer::Vertex &c = vertices[corner(i, j + 1)], &d = vertices[corner(i + 1, j + 1)];
+Rect partLanding(const std::vector<QuadBatch::Vertex>& vertices, const Mat4& projection, int width,
+                 int height, int i, int j, Rect part) {
+    const QuadBatch::Vertex &a = vertices[corner(i, j)], &b = vertices[corner(i + 1, j)];
+    const QuadBatch::Vertex &c = vertices[corner(i, j + 1)], &d = vertices[corner(i + 1, j + 1)];
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     const auto take = [&](float fu, float fv) {
         // Below the diagonal a-d lies the triangle a-b-d, above it a-d-c.
         const bool low = fu >= fv;
-        const auto mix = [&](float Renderer::Vertex::*k) {
+        const auto mix = [&](float QuadBatch::Vertex::*k) {
             return low ? a.*k + fu * (b.*k - a.*k) + fv * (d.*k - b.*k)
                        : a.*k + fu * (d.*k - c.*k) + fv * (c.*k - a.*k);
         };
-        const Vec2 at = landing(projection, width, height, mix(&Renderer::Vertex::x),
-                                mix(&Renderer::Vertex::y), mix(&Renderer::Vertex::z));
+        const Vec2 at = landing(projection, width, height, mix(&QuadBatch::Vertex::x),
+                                mix(&QuadBatch::Vertex::y), mix(&QuadBatch::Vertex::z));
         x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
     };
     const float u0 = part.x, v0 = part.y, u1 = part.x + part.w, v1 = part.y + part.h;
@@ -162,7 +161,7 @@ struct Cover {
 };
 
 // `opaque` is in design points, possibly empty.
-Cover coverOf(const std::vector<Renderer::Vertex>& vertices, const std::vector<bool>& lifted,
+Cover coverOf(const std::vector<QuadBatch::Vertex>& vertices, const std::vector<bool>& lifted,
               const Mat4& projection, Rect opaque, Size design, int width, int height) {
     Cover cover;
     const float sx = width / design.width, sy = height / design.height;
@@ -262,7 +261,7 @@ struct Block {
 // bits). The largest block of such cells, less its outer ring where it
 // lies inside the page: the ring stays in the mesh and draws the same
 // pixels again, so that whatever its edges hold is as before.
-Block directBlock(const Cover& cover, const std::vector<Renderer::Vertex>& vertices,
+Block directBlock(const Cover& cover, const std::vector<QuadBatch::Vertex>& vertices,
                   const std::vector<bool>& lifted, const std::vector<Vec2>& at, int width, int height) {
     constexpr float kNear = 4;  // design points from the page: closer than this the depth test may tie
     const float cw = static_cast<float>(width) / kMeshCols, ch = static_cast<float>(height) / kMeshRows;
@@ -313,14 +312,14 @@ Block directBlock(const Cover& cover, const std::vector<Renderer::Vertex>& verti
 
 // Limits drawing to the pixels of mesh cells [i0, i1) x [j0, j1) with the
 // margin, within a viewport at (left, bottom).
-void scissorCells(int i0, int j0, int i1, int j1, int left, int bottom, int width, int height) {
+void scissorCells(QuadBatch& batch, int i0, int j0, int i1, int j1, int left, int bottom, int width,
+                  int height) {
     const float cw = static_cast<float>(width) / kMeshCols, ch = static_cast<float>(height) / kMeshRows;
     const int x0 = std::max(0, static_cast<int>(std::floor(i0 * cw - kMargin)));
     const int y0 = std::max(0, static_cast<int>(std::floor(j0 * ch - kMargin)));
     const int x1 = std::min(width, static_cast<int>(std::ceil(i1 * cw + kMargin)));
     const int y1 = std::min(height, static_cast<int>(std::ceil(j1 * ch + kMargin)));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(left + x0, bottom + y0, x1 - x0, y1 - y0);
+    batch.setScissor({left + x0, bottom + y0, x1 - x0, y1 - y0});
 }
 
 // The parts of the curled page's picture that the mesh reads: its cells
@@ -348,8 +347,6 @@ std::vector<Band> sampledBands(const std::vector<Vec2>& at, const Block& skipped
 }
 }  // namespace
 
-bool TransitionPainter::clipping_ = true;
-
 void TransitionPainter::draw(const Transition& t) {
     switch (t.kind()) {
         case TransitionKind::Fade: fade(t); break;
@@ -363,27 +360,27 @@ void TransitionPainter::fade(const Transition& t) {
     const float p = t.progress();
     const Scene::Ptr& shown = p < 0.5f ? t.outScene() : t.inScene();
     const float darkness = p < 0.5f ? p * 2.0f : 2.0f - p * 2.0f;
-    if (shown) renderer_.drawTree(*shown);
-    const Size win = Director::getInstance().getWinSize();
-    renderer_.setProjection(renderer_.designProjection());
-    renderer_.submitQuad(renderer_.whiteTexture(), {0, 0, win.width, win.height}, 0, 0, 1, 1,
-                         {0, 0, 0, toByte(darkness)});
-    renderer_.flush();
+    if (shown) drawer_.drawTree(*shown);
+    const Size win = drawer_.view().getWinSize();
+    batch_.setProjection(drawer_.designProjection());
+    batch_.queueRect(batch_.whiteTexture(), {0, 0, win.width, win.height}, 0, 0, 1, 1,
+                     {0, 0, 0, toByte(darkness)});
+    batch_.flush();
 }
 
 void TransitionPainter::tileFade(const Transition& t) {
     // The outgoing scene breaks into tiles that shrink away in a wave that
     // starts at the opposite corner and travels toward the given one.
-    if (t.inScene()) renderer_.drawTree(*t.inScene());
+    if (t.inScene()) drawer_.drawTree(*t.inScene());
     if (!t.outScene()) return;
-    renderer_.drawTreeInto(*t.outScene(), target_);
-    const Size win = Director::getInstance().getWinSize();
+    drawer_.drawTreeInto(*t.outScene(), target_);
+    const Size win = drawer_.view().getWinSize();
     const int rows = kTileRows;
     const int cols = std::max(1, static_cast<int>(std::lround(rows * win.width / win.height)));
     const float tw = win.width / cols, th = win.height / rows;
     const float p = t.progress();
     // Offscreen scene pictures are premultiplied.
-    renderer_.setProjection(renderer_.designProjection());
+    batch_.setProjection(drawer_.designProjection());
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < cols; ++i) {
             float d = static_cast<float>(i + j) / static_cast<float>(std::max(1, cols + rows - 2));
@@ -393,12 +390,12 @@ void TransitionPainter::tileFade(const Transition& t) {
             if (scale <= 0) continue;
             const float cx = (i + 0.5f) * tw, cy = (j + 0.5f) * th;
             const Rect r{cx - tw * scale / 2, cy - th * scale / 2, tw * scale, th * scale};
-            renderer_.submitQuad(target_.texture(), r, i * tw / win.width, j * th / win.height,
-                                 (i + 1) * tw / win.width, (j + 1) * th / win.height, {255, 255, 255, 255},
-                                 BlendMode::Premultiplied);
+            batch_.queueRect(target_.texture(), r, i * tw / win.width, j * th / win.height,
+                             (i + 1) * tw / win.width, (j + 1) * th / win.height, {255, 255, 255, 255},
+                             BlendMode::Premultiplied);
         }
     }
-    renderer_.flush();
+    batch_.flush();
 }
 
 void TransitionPainter::pageTurn(const Transition& t) {
@@ -409,11 +406,11 @@ void TransitionPainter::pageTurn(const Transition& t) {
     const Scene::Ptr& curled = backward ? t.inScene() : t.outScene();
     const float amount = backward ? 1.0f - t.progress() : t.progress();
     if (!curled) {
-        if (flat) renderer_.drawTree(*flat);
+        if (flat) drawer_.drawTree(*flat);
         return;
     }
 
-    const Size win = Director::getInstance().getWinSize();
+    const Size win = drawer_.view().getWinSize();
     const float W = win.width, H = win.height;
     const float radius = W / 16.0f;
     const float tilt = kTiltDegrees * kPi / 180.0f;
@@ -422,7 +419,7 @@ void TransitionPainter::pageTurn(const Transition& t) {
     const float foldEnd = -(kPi * radius + H * std::sin(tilt)) / std::cos(tilt) - 1.0f;
     const float fold = foldStart + (foldEnd - foldStart) * amount;
 
-    std::vector<Renderer::Vertex> vertices;
+    std::vector<QuadBatch::Vertex> vertices;
     vertices.reserve((kMeshCols + 1) * (kMeshRows + 1));
     std::vector<bool> lifted;
     lifted.reserve(vertices.capacity());
@@ -459,39 +456,39 @@ void TransitionPainter::pageTurn(const Transition& t) {
     // pages are drawn only where they can still show: the flat one outside
     // the unlifted cells of an opaque curled page (those hide it), the
     // curled one where the mesh samples it on screen.
-    const Rect vp = Director::getInstance().getView().getViewport();
+    const Rect vp = drawer_.view().getViewport();
+    const bool bands = options_.pageTurnBands;
     const int left = static_cast<int>(vp.x), bottom = static_cast<int>(vp.y);
     const int width = static_cast<int>(vp.w + 0.5f), height = static_cast<int>(vp.h + 0.5f);
     std::vector<Vec2> at;
     at.reserve(vertices.size());
     for (const auto& p : vertices) at.push_back(landing(projection, width, height, p.x, p.y, p.z));
     Block direct;
-    if (flat && !clipping_) renderer_.drawTree(*flat);
-    if (clipping_) {
+    if (flat && !bands) drawer_.drawTree(*flat);
+    if (bands) {
         const Cover cover =
             coverOf(vertices, lifted, projection, FirstPiece().opaqueArea(*curled), win, width, height);
         if (flat) {
             for (const Band& band : showingBands(cover, lifted, width, height)) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(left + band.from, bottom + band.row, band.to - band.from, band.rows);
-                renderer_.drawTree(*flat);
+                batch_.setScissor({left + band.from, bottom + band.row, band.to - band.from, band.rows});
+                drawer_.drawTree(*flat);
             }
         }
         direct = directBlock(cover, vertices, lifted, at, width, height);
         if (!direct.empty()) {
             // The margin reaches into the ring around the block, which draws those pixels again.
-            scissorCells(direct.i0, direct.j0, direct.i1, direct.j1, left, bottom, width, height);
-            renderer_.drawTree(*curled);
+            scissorCells(batch_, direct.i0, direct.j0, direct.i1, direct.j1, left, bottom, width, height);
+            drawer_.drawTree(*curled);
         }
     }
     const std::vector<Band> seen =
-        clipping_ ? sampledBands(at, direct, width, height) : std::vector<Band>{{0, kMeshRows, 0, kMeshCols}};
+        bands ? sampledBands(at, direct, width, height) : std::vector<Band>{{0, kMeshRows, 0, kMeshCols}};
     for (const Band& band : seen) {
         // The target has the viewport's size. Bands may share a few pixels: each clears what it draws.
-        scissorCells(band.from, band.row, band.to, band.row + band.rows, 0, 0, width, height);
-        renderer_.drawTreeInto(*curled, target_);
+        scissorCells(batch_, band.from, band.row, band.to, band.row + band.rows, 0, 0, width, height);
+        drawer_.drawTreeInto(*curled, target_);
     }
-    glDisable(GL_SCISSOR_TEST);
+    batch_.clearScissor();
 
     std::vector<std::uint16_t> indices;
     indices.reserve(kMeshCols * kMeshRows * 6);
@@ -505,15 +502,11 @@ void TransitionPainter::pageTurn(const Transition& t) {
             indices.insert(indices.end(), {a, b, d, a, d, c});
         }
     }
-    renderer_.setProjection(projection);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    // Depth and stencil together: a plain fill.
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    renderer_.submit(target_.texture(), vertices.data(), vertices.size(), indices.data(), indices.size(),
-                     BlendMode::Premultiplied);
-    renderer_.flush();
-    glDisable(GL_DEPTH_TEST);
+    batch_.setProjection(projection);
+    batch_.beginDepth();
+    batch_.queue(target_.texture(), vertices.data(), vertices.size(), indices.data(), indices.size(),
+                 BlendMode::Premultiplied);
+    batch_.endDepth();
 }
 
 }  // namespace eng

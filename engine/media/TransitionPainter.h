@@ -3,26 +3,29 @@
 
 namespace eng {
 
-class Renderer;
+class FrameDrawer;
+class QuadBatch;
 class Transition;
+struct RenderOptions;
 
-// Draws both sides of a running transition: fade through black, 3D page
-// turn (scenes drawn to textures, perspective, depth test) and tile fade.
+// Draws both sides of a running transition in the drawer's frame: fade
+// through black, 3D page turn (scenes drawn to textures, perspective, depth
+// test) and tile fade. With the page-turn bands on, a page turn draws each
+// page only where it can show; off, every pass covers the whole window.
 class TransitionPainter {
 public:
-    explicit TransitionPainter(Renderer& renderer) : renderer_(renderer) {}
+    TransitionPainter(FrameDrawer& drawer, QuadBatch& batch, const RenderOptions& options)
+        : drawer_(drawer), batch_(batch), options_(options) {}
     void draw(const Transition& transition);
-    // On by default: a page turn draws each page only where it can show.
-    // Off, every pass covers the whole window (the reference it must match).
-    static void setClipping(bool on) { clipping_ = on; }
 
 private:
     void fade(const Transition& t);
     void tileFade(const Transition& t);
     void pageTurn(const Transition& t);
 
-    static bool clipping_;
-    Renderer& renderer_;
+    FrameDrawer& drawer_;
+    QuadBatch& batch_;
+    const RenderOptions& options_;
     RenderTarget target_;
 };
 

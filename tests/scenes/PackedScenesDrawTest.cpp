@@ -33,7 +33,7 @@ protected:
     using Drive = std::function<void()>;
 
     void TearDown() override {
-        if (renderer) renderer->setPacking(true);
+        if (renderer) renderer->setOptions(renderer->defaultOptions());
         DrawTest<SceneTest>::TearDown();
     }
 
@@ -60,7 +60,9 @@ protected:
         eng::TextureCache::getInstance().removeAll();
         view->setFrameSize(static_cast<int>(window.width), static_cast<int>(window.height));
         view->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
-        renderer->setPacking(packed_ = packed);
+        eng::RenderOptions options = renderer->options();
+        options.packing = packed_ = packed;
+        renderer->setOptions(options);
         eng::CRandom::reset();
         eng::CRandom::setTimeSource([] { return std::time_t{42}; });
         eng::Random::seed(7);

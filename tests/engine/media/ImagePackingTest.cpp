@@ -50,14 +50,9 @@ protected:
         writePng("large.png", 600, 20, ramp);
     }
 
-    void TearDown() override {
-        if (MediaWindow::get().renderer) renderer().setPacking(true);
-        MediaFixture::TearDown();
-    }
-
     // Draws the scene `build` makes, with fresh textures, packed or not.
     eng::Screenshot::Pixels render(const Build& build, bool packed, int* drawCalls = nullptr) {
-        renderer().setPacking(packed);
+        force(&eng::RenderOptions::packing, packed);
         resetEngine();
         auto scene = runScene();
         const Load load = [](const std::string& name) {
@@ -67,7 +62,7 @@ protected:
         for (int i = 0; i < 10; ++i) eng::Director::getInstance().step(1.0 / 60);
         draw();
         if (drawCalls) *drawCalls = renderer().drawCallsLastFrame();
-        renderer().setPacking(true);
+        force(&eng::RenderOptions::packing, true);
         return frame_;
     }
 

@@ -54,11 +54,18 @@ void MediaFixture::SetUp() {
 }
 
 void MediaFixture::TearDown() {
+    if (MediaWindow::get().renderer) renderer().setOptions(renderer().defaultOptions());
     eng::Director::getInstance().reset();
     eng::TextureCache::getInstance().removeAll();
     eng::SpriteFrameCache::getInstance().removeAll();
     eng::FileUtils::getInstance().reset();
     std::filesystem::remove_all(dir_);
+}
+
+void MediaFixture::force(bool eng::RenderOptions::*option, bool on) {
+    eng::RenderOptions options = renderer().options();
+    options.*option = on;
+    renderer().setOptions(options);
 }
 
 eng::Scene::Ptr MediaFixture::runScene() {

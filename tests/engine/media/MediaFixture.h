@@ -34,6 +34,8 @@ protected:
     void TearDown() override;
 
     eng::Renderer& renderer() { return *MediaWindow::get().renderer; }
+    // One render option set whatever GL_RENDERER chose; TearDown restores the defaults.
+    void force(bool eng::RenderOptions::*option, bool on);
     // Draws the Director's running scene and reads the frame back.
     void draw();
     // Colour at a design point (origin bottom-left).

@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -82,7 +83,49 @@ TEST(StillPictureTest, AnImageGoneIsNeverCopied) {
     EXPECT_EQ(still.consider(k, 3), Use::Draw);
 }
 
-class StillPictureDrawTest : public MediaFixture {};
+class StillPictureDrawTest : public MediaFixture {
+protected:
+    void TearDown() override {
+        if (MediaWindow::get().renderer) renderer().setWindowCopy(nullptr);
+        MediaFixture::TearDown();
+    }
+
+    // A letterboxed window (the design narrower than the frame) and a tilted
+    // background between a picture under it and a see-through one over it.
+    eng::Sprite::Ptr stillBackground() {
+        auto& view = *MediaWindow::get().view;
+        view.setDesignResolutionSize(200, 192, eng::ResolutionPolicy::ShowAll);
+        // Wider than a shared page takes, as backgrounds are.
+        writePng("back.png", 520, 200, [](int x, int y) {
+            return eng::Color4B{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 9),
+                                static_cast<std::uint8_t>((x * y) % 251), 255};
+        });
+        auto scene = runScene();
+        auto below = Sprite::createWithTexture(solid(30, 30, {0, 200, 0, 255}));
+        below->setPosition(10, 10);
+        scene->addChild(below, -1);
+        auto back = Sprite::createWithTexture(eng::TextureCache::getInstance().addImage("back.png"));
+        back->setPosition(100, 96);
+        back->setScale(0.383f);
+        back->setRotation(4);
+        scene->addChild(back);
+        auto above = Sprite::createWithTexture(solid(20, 20, {250, 250, 250, 255}));
+        above->setPosition(60, 60);
+        above->setOpacity(140);
+        scene->addChild(above);
+        return back;
+    }
+
+    // `count` frames: each one's pixels and its kept or copied pictures.
+    std::vector<std::pair<eng::Screenshot::Pixels, int>> frames(int count) {
+        std::vector<std::pair<eng::Screenshot::Pixels, int>> out;
+        for (int i = 0; i < count; ++i) {
+            draw();
+            out.emplace_back(frame_, renderer().stillCopiesLastFrame());
+        }
+        return out;
+    }
+};
 
 // Where two frames differ: the count of differing pixels and the largest channel step.
 std::string differences(const eng::Screenshot::Pixels& a, const eng::Screenshot::Pixels& b) {
@@ -102,36 +145,8 @@ std::string differences(const eng::Screenshot::Pixels& a, const eng::Screenshot:
 }
 
 TEST_F(StillPictureDrawTest, ACopiedBackgroundIsTheSamePixelsAndFollowsWhenItMoves) {
-    // A letterboxed window: the design is narrower than the frame.
-    auto& view = *MediaWindow::get().view;
-    view.setDesignResolutionSize(200, 192, eng::ResolutionPolicy::ShowAll);
-    // Wider than a shared page takes, as backgrounds are.
-    writePng("back.png", 520, 200, [](int x, int y) {
-        return eng::Color4B{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 9),
-                            static_cast<std::uint8_t>((x * y) % 251), 255};
-    });
-    auto scene = runScene();
-    auto below = Sprite::createWithTexture(solid(30, 30, {0, 200, 0, 255}));
-    below->setPosition(10, 10);
-    scene->addChild(below, -1);
-    auto back = Sprite::createWithTexture(eng::TextureCache::getInstance().addImage("back.png"));
-    back->setPosition(100, 96);
-    back->setScale(0.383f);
-    back->setRotation(4);
-    scene->addChild(back);
-    auto above = Sprite::createWithTexture(solid(20, 20, {250, 250, 250, 255}));
-    above->setPosition(60, 60);
-    above->setOpacity(140);
-    scene->addChild(above);
-
-    const auto frames = [&](int count) {
-        std::vector<std::pair<eng::Screenshot::Pixels, int>> out;
-        for (int i = 0; i < count; ++i) {
-            draw();
-            out.emplace_back(frame_, renderer().stillCopiesLastFrame());
-        }
-        return out;
-    };
+    force(&eng::RenderOptions::keptBackground, true);
+    auto back = stillBackground();
     auto first = frames(3);
     EXPECT_EQ(first[0].second, 0) << "drawn as ever the first time";
     EXPECT_EQ(first[1].second, 1);
@@ -151,6 +166,36 @@ TEST_F(StillPictureDrawTest, ACopiedBackgroundIsTheSamePixelsAndFollowsWhenItMov
     back->setOpacity(255);
     back->setColor({255, 200, 200});
     EXPECT_EQ(frames(3).back().second, 0) << "tinted ones are not kept either";
+}
+
+// Asks for one column more than the kept texture has: GL refuses it.
+int g_copies = 0;
+void copyTooWide(int width, int height) {
+    ++g_copies;
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width + 1, height);
+}
+
+TEST_F(StillPictureDrawTest, ACopyTheGlRefusesFallsBackToDrawingTheBackground) {
+    force(&eng::RenderOptions::keptBackground, false);
+    stillBackground();
+    const auto drawn = frames(1).front().first;
+
+    force(&eng::RenderOptions::keptBackground, true);
+    renderer().setWindowCopy(copyTooWide);
+    g_copies = 0;
+    for (const auto& [pixels, copies] : frames(5)) {
+        EXPECT_EQ(pixels.rgba, drawn.rgba) << differences(pixels, drawn);
+        EXPECT_EQ(copies, 0);
+    }
+    EXPECT_EQ(g_copies, 1) << "tried once, then the background is drawn";
+    EXPECT_FALSE(renderer().options().keptBackground);
+
+    // Switched on again with a GL that copies, it is kept once more.
+    renderer().setWindowCopy(nullptr);
+    force(&eng::RenderOptions::keptBackground, true);
+    const auto again = frames(3);
+    EXPECT_EQ(again.back().second, 1);
+    EXPECT_EQ(again.back().first.rgba, drawn.rgba) << differences(again.back().first, drawn);
 }
 
 }  // namespace

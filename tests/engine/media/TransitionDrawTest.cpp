@@ -3,7 +3,6 @@
 #include "MediaFixture.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Transition.h"
-#include "engine/media/TransitionPainter.h"
 
 namespace kaltest {
 namespace {
@@ -122,10 +121,11 @@ TEST_F(TransitionDrawTest, APageTurnDrawsTheSameAsWithEveryPassOverTheWholeWindo
         {"backward, bars", {240, 150}, true, {0, 0}, true},
     };
     for (const auto& c : cases) {
+        int drawCalls[2] = {};
         for (const double progress : {0.02, 0.2, 0.4, 0.6, 0.8, 0.97}) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << progress);
             eng::Screenshot::Pixels frames[2];
-            for (const bool clipping : {false, true}) {
+            for (const bool bands : {false, true}) {
                 resetEngine();
                 MediaWindow::get().view->setDesignResolutionSize(c.design.width, c.design.height,
                                                                  eng::ResolutionPolicy::ShowAll);
@@ -135,10 +135,10 @@ TEST_F(TransitionDrawTest, APageTurnDrawsTheSameAsWithEveryPassOverTheWholeWindo
                     1.0, busyPage(7, c.design, {-c.shift.x, -c.shift.y}, c.opaqueFirst), c.backward));
                 director.step(0);
                 director.step(progress);
-                eng::TransitionPainter::setClipping(clipping);
+                force(&eng::RenderOptions::pageTurnBands, bands);
                 draw();
-                eng::TransitionPainter::setClipping(true);
-                frames[clipping] = frame_;
+                frames[bands] = frame_;
+                drawCalls[bands] += renderer().drawCallsLastFrame();
             }
             ASSERT_EQ(frames[0].rgba.size(), frames[1].rgba.size());
             int differ = 0, first = -1;
@@ -148,6 +148,65 @@ TEST_F(TransitionDrawTest, APageTurnDrawsTheSameAsWithEveryPassOverTheWholeWindo
             }
             EXPECT_EQ(differ, 0) << "first at x " << first % kWidth << ", y " << first / kWidth
                                  << " from the top";
+        }
+        EXPECT_GT(drawCalls[1], drawCalls[0]) << c.name << ": in bands, a page goes out more than once";
+    }
+}
+
+TEST_F(TransitionDrawTest, ABackgroundKeptThroughAPageTurnDrawsTheSameAsDrawnEachFrame) {
+    // Kept at rest, while the page turns and after it, each copy must show
+    // what drawing would.
+    const struct {
+        const char* name;
+        bool backward;
+        bool bands;
+        bool tintedOut;  // the outgoing page's background is never kept
+        bool copiedTurning;
+    } cases[] = {
+        {"forward, whole", false, false, false, true},
+        {"backward, whole", true, false, false, true},
+        {"forward, bands", false, true, false, true},
+        {"backward, bands", true, true, false, true},
+        // The incoming page's background shows in bands that grow frame by
+        // frame: a band of the window is not the whole picture to keep.
+        {"forward, bands, the outgoing background tinted", false, true, true, false},
+    };
+    const eng::Size design{256, 192};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        force(&eng::RenderOptions::pageTurnBands, c.bands);
+        std::vector<eng::Screenshot::Pixels> frames[2];
+        int copies = 0, copiesTurning = 0;
+        for (const bool kept : {false, true}) {
+            force(&eng::RenderOptions::keptBackground, kept);
+            resetEngine();
+            auto& director = eng::Director::getInstance();
+            auto out = busyPage(3, design, {0, 0}, true);
+            if (c.tintedOut) out->getChildren().front()->setColor({255, 250, 250});
+            director.runWithScene(out);
+            for (int i = 0; i < 3; ++i) {
+                director.step(1.0 / 30);
+                draw();
+                frames[kept].push_back(frame_);
+                copies += renderer().stillCopiesLastFrame();
+            }
+            director.replaceScene(Transition::pageTurn(1.0, busyPage(7, design, {0, 0}, true), c.backward));
+            director.step(0);
+            for (int i = 0; i < 24; ++i) {
+                director.step(1.0 / 20);
+                draw();
+                frames[kept].push_back(frame_);
+                copies += renderer().stillCopiesLastFrame();
+                if (director.isInTransition()) copiesTurning += renderer().stillCopiesLastFrame();
+            }
+            ASSERT_FALSE(director.isInTransition());
+        }
+        EXPECT_EQ(copiesTurning > 0, c.copiedTurning) << "copies while the page turns";
+        EXPECT_GT(copies, copiesTurning) << "and at rest";
+        ASSERT_EQ(frames[0].size(), frames[1].size());
+        for (std::size_t f = 0; f < frames[0].size(); ++f) {
+            SCOPED_TRACE(testing::Message() << "frame " << f);
+            EXPECT_EQ(frames[1][f].rgba, frames[0][f].rgba);
         }
     }
 }
