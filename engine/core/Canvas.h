@@ -28,7 +28,7 @@ struct MeshVertex {
     float u = 0, v = 0;
 };
 
-// What nodes draw onto: textured, tinted quads. The renderer implements it;
+// What nodes draw onto: textured, tinted quads. The frame drawer implements it;
 // batching and draw calls are its business, and a change of texture or blend
 // mode starts a new batch.
 class Canvas {
