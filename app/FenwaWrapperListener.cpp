@@ -19,7 +19,7 @@ void toEngineThread(eng::TaskQueue::Task task) {
 
 void FenwaWrapperListener::onCopyFileToSDSuccess(std::string text) {
     // Shown as received: the box never reads its texts as a format.
-    eng::MessageBox::shared().show(kScreenshotTitle, text);
+    eng::MessageBox::getInstance().show(kScreenshotTitle, text);
 }
 
 void FenwaWrapperListener::onAppPaused() {

@@ -132,7 +132,7 @@ bool SceneMore::onShouldStartLoading(eng::WebView&, const std::string& url) {
         return false;
     }
     if (pageLoaded == 1) {
-        const double now = eng::Clock::shared().now();
+        const double now = eng::Clock::getInstance().now();
         if (handedOver_ && now - lastHandOver_ < kHandOverGap) {
             ENG_LOGW(kTag, "refused a second address for the browser within %.0f s", kHandOverGap);
             return false;
@@ -158,7 +158,7 @@ void SceneMore::onDidFinishLoading(eng::WebView&, const std::string&) {
 void SceneMore::onDidFailLoading(eng::WebView&, const std::string&) {
     loader->setVisible(true);
     webView->setVisible(false);
-    eng::MessageBox::shared().show(kFailTitle, kFailText);
+    eng::MessageBox::getInstance().show(kFailTitle, kFailText);
 }
 
 void SceneMore::buttonCloseCb(eng::Node*) {

@@ -61,13 +61,13 @@ void GlobalVar::resetForTests() {
 }
 
 int GlobalVar::getLanguage() {
-    language = eng::SettingsStore::shared().getInt(kLanguageEntry, 0);
+    language = eng::SettingsStore::getInstance().getInt(kLanguageEntry, 0);
     return language;
 }
 
 void GlobalVar::setLanguage(int value) {
     language = value;
-    eng::SettingsStore::shared().setInt(kLanguageEntry, value);
+    eng::SettingsStore::getInstance().setInt(kLanguageEntry, value);
 }
 
 void GlobalVar::setLabelWithValue(const eng::Label::Ptr& label, int value, int width) {
@@ -279,7 +279,7 @@ void GlobalVar::jniShowUrl(const char* address) {
     if (eng::Application* app = eng::Application::getInstance()) {
         app->openURL(url);
     } else {
-        eng::UrlOpener::shared().open(url);
+        eng::UrlOpener::getInstance().open(url);
     }
 }
 

@@ -39,13 +39,13 @@ std::string cut(std::string path) {
 
 bool fileExists(const std::string& path) { return eng::FileUtils::getInstance().isFileExist(path); }
 
-eng::SoundPlayer& player() { return eng::SoundPlayer::shared(); }
+eng::SoundPlayer& player() { return eng::SoundPlayer::getInstance(); }
 
 std::string resourcesPath() { return OrviRes::getResourcesPath(); }
 
 // Plain entries of the engine's store, on until switched off.
-bool loadSwitch(const char* key) { return eng::SettingsStore::shared().getBool(key, true); }
-void saveSwitch(const char* key, bool on) { eng::SettingsStore::shared().setBool(key, on); }
+bool loadSwitch(const char* key) { return eng::SettingsStore::getInstance().getBool(key, true); }
+void saveSwitch(const char* key, bool on) { eng::SettingsStore::getInstance().setBool(key, on); }
 
 }  // namespace
 

@@ -230,7 +230,7 @@ eng::Sprite3D::Ptr OrviRes::createSprite3D(std::string name, bool raw) {
     const std::string path = respath + (raw ? "" : resolutionFolder()) + name;
     if (!eng::FileUtils::getInstance().isFileExist(path)) {
         ENG_LOGW(kTag, "HILANG %s", path.c_str());
-        eng::SettingsStore::shared().setBool("assetLoaded", false);
+        eng::SettingsStore::getInstance().setBool("assetLoaded", false);
     }
     return eng::ModelLoader::create(path);
 }

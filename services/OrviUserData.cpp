@@ -52,7 +52,7 @@ std::string formatted(const char* format, double value) {
     return buffer;
 }
 
-eng::SettingsStore& store() { return eng::SettingsStore::shared(); }
+eng::SettingsStore& store() { return eng::SettingsStore::getInstance(); }
 
 // Plain entries already reported as too long to copy.
 std::set<std::string>& uncopied() {

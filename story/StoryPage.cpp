@@ -122,7 +122,7 @@ void StoryPage::prefetchNeighbours() const {
             if (part.sheet < 0 && part.image) paths.push_back(OrviRes::imagePath(part.image, false));
         }
     }
-    eng::ImagePrefetcher::shared().prefetch(paths);
+    eng::ImagePrefetcher::getInstance().prefetch(paths);
 }
 
 eng::Sprite::Ptr StoryPage::makePicture(const PagePicture& part) {

@@ -55,15 +55,15 @@ bool Automation::start(std::string& error) {
     }
     // The silent device plays in real time while this clock runs at the machine's speed: how
     // many effects are still playing must not depend on that.
-    SoundPlayer::shared().followEngineClock(true);
+    SoundPlayer::getInstance().followEngineClock(true);
     followingClock_ = true;
     return true;
 }
 
-void Automation::beforeStep() { player_.deliver(Clock::shared().now()); }
+void Automation::beforeStep() { player_.deliver(Clock::getInstance().now()); }
 
 bool Automation::afterDraw() {
-    const double now = Clock::shared().now();
+    const double now = Clock::getInstance().now();
     const auto& dumps = options_.dumps;
     for (; nextDump_ < dumps.size() && now + 1e-9 >= dumps[nextDump_].first; ++nextDump_) {
         const std::string& path = dumps[nextDump_].second;
@@ -94,7 +94,7 @@ bool Automation::finish() {
     }
     if (followingClock_) {
         followingClock_ = false;
-        SoundPlayer::shared().followEngineClock(false);
+        SoundPlayer::getInstance().followEngineClock(false);
     }
     return traceKept_;
 }

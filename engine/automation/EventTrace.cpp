@@ -71,7 +71,7 @@ std::string EventTrace::failure() const {
 }
 
 void EventTrace::write(const std::string& kind, const std::string& detail) {
-    const double now = Clock::shared().now();
+    const double now = Clock::getInstance().now();
     std::lock_guard<std::mutex> lock(mutex_);
     if (!file_) return;
     std::fprintf(file_, "%.3f %s%s%s\n", now, kind.c_str(), detail.empty() ? "" : " ", detail.c_str());
@@ -97,7 +97,7 @@ void EventTrace::attach() {
         write("touch", std::string(phase) + " id=" + std::to_string(t.id) + " x=" + number(t.location.x) +
                            " y=" + number(t.location.y) + " taker=" + (taker ? taker->typeName() : "none"));
     });
-    HostRuntime::instance().setCallObserver([this](const HostCallNotice& n) {
+    HostRuntime::getInstance().setCallObserver([this](const HostCallNotice& n) {
         std::string d = std::string(n.found ? "call " : "missing ") + quote(n.classPath) + " " +
                         quote(n.method) + " " + quote(n.signature);
         std::string firstText;
@@ -116,7 +116,7 @@ void EventTrace::attach() {
         write("webview",
               std::string(what) + " " + quote(url) + (answer ? std::string(" answer=") + answer : ""));
     });
-    SoundPlayer::shared();  // the default backend exists before it is wrapped
+    SoundPlayer::getInstance();  // the default backend exists before it is wrapped
     auto wrapped = std::make_unique<TracingSoundPlayer>(SoundPlayer::install(nullptr), *this);
     sound_ = wrapped.get();
     SoundPlayer::install(std::move(wrapped));
@@ -129,7 +129,7 @@ void EventTrace::detach() {
     Director& director = Director::getInstance();
     director.removeSceneObserver(sceneObserver_);
     director.getEventDispatcher().setTouchObserver({});
-    HostRuntime::instance().setCallObserver({});
+    HostRuntime::getInstance().setCallObserver({});
     WebView::setObserver({});
     auto current = SoundPlayer::install(nullptr);
     if (current.get() == sound_) {

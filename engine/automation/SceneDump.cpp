@@ -148,7 +148,7 @@ std::string SceneDump::toJson(const Node* root, double time) {
 
 bool SceneDump::writeRunningScene(const std::string& path) {
     const auto scene = Director::getInstance().getRunningScene();
-    const std::string json = toJson(scene.get(), Clock::shared().now());
+    const std::string json = toJson(scene.get(), Clock::getInstance().now());
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     bool written = std::fwrite(json.data(), 1, json.size(), file) == json.size();

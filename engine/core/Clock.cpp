@@ -2,7 +2,7 @@
 
 namespace eng {
 
-Clock& Clock::shared() {
+Clock& Clock::getInstance() {
     static Clock clock;
     return clock;
 }

@@ -6,7 +6,7 @@ namespace eng {
 // step; tests advance it by hand. Nothing in the engine reads the wall clock.
 class Clock {
 public:
-    static Clock& shared();
+    static Clock& getInstance();
 
     double now() const { return now_; }
     void advance(double dt) {

@@ -26,7 +26,7 @@ void Director::reset() {
     displayStats_ = false;
     frames_ = 0;
     observers_.clear();
-    Clock::shared().reset();
+    Clock::getInstance().reset();
 }
 
 void Director::runWithScene(const Scene::Ptr& scene) {
@@ -86,7 +86,7 @@ void Director::step(double dt) {
         return;
     }
     if (dt < 0) dt = 0;
-    Clock::shared().advance(dt);
+    Clock::getInstance().advance(dt);
     scheduler_.beginFrame();
     tasks_.drain();
     actions_.update(dt);
@@ -141,7 +141,7 @@ void Director::releaseScene(const Scene::Ptr& scene) {
 
 void Director::notify(const Scene::Ptr& incoming, const Transition* transition) {
     SceneChange change;
-    change.time = Clock::shared().now();
+    change.time = Clock::getInstance().now();
     const auto& kids = incoming->getChildren();
     change.incoming = kids.empty() ? incoming->typeName() : kids.front()->typeName();
     if (transition) {

@@ -43,17 +43,17 @@ void WebView::setObserver(Observer o) { observer() = std::move(o); }
 void WebView::loadURL(const std::string& url) {
     url_ = url;
     note("load", url);
-    WebViewBackend::shared().load(self(), url);
+    WebViewBackend::getInstance().load(self(), url);
 }
 
 void WebView::reload() {
     note("reload", url_);
-    WebViewBackend::shared().load(self(), url_);
+    WebViewBackend::getInstance().load(self(), url_);
 }
 
 void WebView::setScalesPageToFit(bool fit) {
     scalesPageToFit_ = fit;
-    WebViewBackend::shared().setScalesPageToFit(self(), fit);
+    WebViewBackend::getInstance().setScalesPageToFit(self(), fit);
 }
 
 void WebView::report(const std::weak_ptr<WebView>& view, Event event, const std::string& url,
@@ -97,7 +97,7 @@ void WebView::deliver(Event event, const std::string& url) {
                 url_ = url;
                 state_ = State::Loading;
             }
-            WebViewBackend::shared().answered(keep, url, follow);
+            WebViewBackend::getInstance().answered(keep, url, follow);
             break;
         }
         case Event::DidFinish:

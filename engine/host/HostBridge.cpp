@@ -13,7 +13,7 @@ const char* orEmpty(const char* text) { return text ? text : ""; }
 
 bool HostBridge::getStaticMethodInfo(HostMethodInfo& info, const char* classPath, const char* methodName,
                                      const char* signature) {
-    HostEnv* env = HostRuntime::instance().currentEnv();
+    HostEnv* env = HostRuntime::getInstance().currentEnv();
     if (!env) {
         ENG_LOGE(kTag, "No host environment on this thread");
         return false;
@@ -57,7 +57,7 @@ void HostBridge::releaseLocals(HostMethodInfo& info) {
 }
 
 void HostBridge::reportError(const char* classPath, const char* methodName, const char* signature) {
-    HostRuntime::instance().notifyCall(
+    HostRuntime::getInstance().notifyCall(
         {orEmpty(classPath), orEmpty(methodName), orEmpty(signature), false, nullptr, nullptr});
     ENG_LOGE(kTag, "Failed to find static java method. Class name: %s, method name: %s, signature: %s ",
              orEmpty(classPath), orEmpty(methodName), orEmpty(signature));

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-HostRuntime& HostRuntime::instance() {
+HostRuntime& HostRuntime::getInstance() {
     static HostRuntime runtime;
     return runtime;
 }

@@ -26,7 +26,7 @@ struct HostCallNotice {
 // at start; tests install a recording one.
 class HostRuntime {
 public:
-    static HostRuntime& instance();
+    static HostRuntime& getInstance();
 
     // Null leaves no host at all: every thread is then without an environment.
     void setHost(std::shared_ptr<HostMethodRegistry> host);

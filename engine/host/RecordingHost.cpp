@@ -31,7 +31,7 @@ std::string describe(const HostEnv& env, const HostValue& value) {
 
 std::shared_ptr<RecordingHost> RecordingHost::install() {
     auto host = std::make_shared<RecordingHost>();
-    HostRuntime::instance().setHost(host->registry_);
+    HostRuntime::getInstance().setHost(host->registry_);
     return host;
 }
 
@@ -41,7 +41,7 @@ void RecordingHost::add(const std::string& classPath, const std::string& name, c
         classPath, name, signature,
         [log = log_, classPath, name, signature, answer](HostEnv& env, const std::vector<HostValue>& args) {
             RecordedHostCall call{
-                classPath, name, signature, {}, std::this_thread::get_id(), Clock::shared().now()};
+                classPath, name, signature, {}, std::this_thread::get_id(), Clock::getInstance().now()};
             for (const HostValue& arg : args) call.args.push_back(describe(env, arg));
             {
                 std::lock_guard<std::mutex> lock(log->mutex);

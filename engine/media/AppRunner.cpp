@@ -40,7 +40,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
         return 2;
     }
     // A player shut down by an earlier run's exit plays again in this one.
-    SoundPlayer::shared().start();
+    SoundPlayer::getInstance().start();
     app.initGLContextAttrs();
     GLView::Config config;
     config.width = options.width;
@@ -80,7 +80,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
             } else if (hook) {
                 // Stopped: nothing steps, but scripted time goes on so later input still comes.
                 director.step(interval);
-                Clock::shared().advance(interval);
+                Clock::getInstance().advance(interval);
             } else {
                 // Stopped: nothing steps or draws, but host tasks and window events still get through.
                 director.getTaskQueue().waitAndDrain(std::chrono::milliseconds(50));
@@ -88,7 +88,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
                 continue;
             }
             renderer.drawFrame();
-            const double now = Clock::shared().now();
+            const double now = Clock::getInstance().now();
             bool written = true;
             for (; written && nextShot < shots.size() && now + 1e-9 >= shots[nextShot].first; ++nextShot) {
                 // A failure has logged its one line.

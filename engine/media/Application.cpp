@@ -32,6 +32,6 @@ void Application::applicationScreenSizeChanged(int width, int height) {
 
 std::string Application::getVersion() const { return AppVersion::text(); }
 
-bool Application::openURL(const std::string& url) { return UrlOpener::shared().open(url); }
+bool Application::openURL(const std::string& url) { return UrlOpener::getInstance().open(url); }
 
 }  // namespace eng

@@ -99,7 +99,7 @@ std::unique_ptr<GLView> GLView::open(const Config& config) {
 
 GLView::~GLView() {
     // A message box still up would outlive the app, and its thread would call SDL after the window.
-    MessageBox::shared().closeShown();
+    MessageBox::getInstance().closeShown();
     if (g_current == this) g_current = nullptr;
     fence_.reset();
     if (context_) SDL_GL_DeleteContext(context_);

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-ImagePrefetcher& ImagePrefetcher::shared() {
+ImagePrefetcher& ImagePrefetcher::getInstance() {
     static ImagePrefetcher prefetcher;
     return prefetcher;
 }

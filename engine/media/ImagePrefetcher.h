@@ -18,7 +18,7 @@ namespace eng {
 // image that fails is left for the engine thread to load (and log) as before.
 class ImagePrefetcher {
 public:
-    static ImagePrefetcher& shared();
+    static ImagePrefetcher& getInstance();
     ~ImagePrefetcher();
     ImagePrefetcher(const ImagePrefetcher&) = delete;
     ImagePrefetcher& operator=(const ImagePrefetcher&) = delete;

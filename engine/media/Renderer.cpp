@@ -52,7 +52,7 @@ void Renderer::drawFrame() {
     // drawing, so the frame that first shows them only draws. A transition's
     // frames draw two scenes and have no time to spare: they wait.
     if (director.isInTransition()) return;
-    for (const TexturePtr& texture : ImagePrefetcher::shared().takeDecoded(kUploadsPerFrame))
+    for (const TexturePtr& texture : ImagePrefetcher::getInstance().takeDecoded(kUploadsPerFrame))
         textureName(*texture);
 }
 

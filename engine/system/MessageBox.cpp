@@ -11,7 +11,7 @@ std::unique_ptr<MessageBox>& slot() {
 }
 }  // namespace
 
-MessageBox& MessageBox::shared() {
+MessageBox& MessageBox::getInstance() {
     auto& box = slot();
     if (!box) box = std::make_unique<SdlMessageBox>();
     return *box;

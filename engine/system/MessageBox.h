@@ -8,7 +8,7 @@ namespace eng {
 // and the texts are shown as received, never read as a format.
 class MessageBox {
 public:
-    static MessageBox& shared();
+    static MessageBox& getInstance();
     // Replaces the shared message box (null brings back the default).
     static void install(std::unique_ptr<MessageBox> box);
 

@@ -14,7 +14,7 @@ RecordingMessageBox& RecordingMessageBox::install() {
 }
 
 void RecordingMessageBox::show(const std::string& title, const std::string& message) {
-    shown_.push_back({Clock::shared().now(), title, message});
+    shown_.push_back({Clock::getInstance().now(), title, message});
 }
 
 }  // namespace eng

@@ -29,7 +29,7 @@ std::vector<RecordingSoundPlayer::Call> RecordingSoundPlayer::callsNamed(const s
 RecordingSoundPlayer::Call& RecordingSoundPlayer::record(const char* name) {
     expire();
     Call call;
-    call.time = Clock::shared().now();
+    call.time = Clock::getInstance().now();
     call.name = name;
     calls_.push_back(call);
     return calls_.back();
@@ -37,7 +37,7 @@ RecordingSoundPlayer::Call& RecordingSoundPlayer::record(const char* name) {
 
 void RecordingSoundPlayer::expire() const {
     if (effectLength_ <= 0) return;
-    const double now = Clock::shared().now();
+    const double now = Clock::getInstance().now();
     std::erase_if(effects_, [&](const auto& entry) {
         const Effect& e = entry.second;
         return !e.loop && !e.paused && now >= e.endsAt;

@@ -14,7 +14,7 @@ RecordingUrlOpener& RecordingUrlOpener::install() {
 }
 
 bool RecordingUrlOpener::launch(const std::string& url) {
-    opened_.push_back({Clock::shared().now(), url});
+    opened_.push_back({Clock::getInstance().now(), url});
     return true;
 }
 

@@ -12,15 +12,15 @@ RecordingWebView& RecordingWebView::install() {
 }
 
 void RecordingWebView::load(const std::shared_ptr<WebView>&, const std::string& url) {
-    calls_.push_back({Clock::shared().now(), "load", url, false});
+    calls_.push_back({Clock::getInstance().now(), "load", url, false});
 }
 
 void RecordingWebView::answered(const std::shared_ptr<WebView>&, const std::string& url, bool follow) {
-    calls_.push_back({Clock::shared().now(), "answer", url, follow});
+    calls_.push_back({Clock::getInstance().now(), "answer", url, follow});
 }
 
 void RecordingWebView::setScalesPageToFit(const std::shared_ptr<WebView>&, bool fit) {
-    calls_.push_back({Clock::shared().now(), "fit", {}, fit});
+    calls_.push_back({Clock::getInstance().now(), "fit", {}, fit});
 }
 
 void RecordingWebView::fire(const std::shared_ptr<WebView>& view, WebView::Event event,

@@ -88,7 +88,7 @@ double SdlSoundPlayer::lengthOf(const Mix_Chunk* chunk) const {
 }
 
 double SdlSoundPlayer::now() const {
-    const double t = Clock::shared().now();
+    const double t = Clock::getInstance().now();
     if (t < lastNow_) {
         const double back = t - lastNow_;
         for (Channel& c : channels_) c.life.endsAt += back;

@@ -166,7 +166,7 @@ void unlockFolder(int fd) {
 }
 }  // namespace
 
-SettingsStore& SettingsStore::shared() {
+SettingsStore& SettingsStore::getInstance() {
     static SettingsStore store;
     if (store.path_.empty()) store.open();
     return store;

@@ -37,7 +37,7 @@ public:
     static constexpr const char* kFileName = "settings.json";
 
     // Opens the default file on first use.
-    static SettingsStore& shared();
+    static SettingsStore& getInstance();
 
     // Drops what is in memory and loads the file at path; an empty path
     // means kFileName in the writable directory.

@@ -11,7 +11,7 @@ std::unique_ptr<SoundPlayer>& slot() {
 }
 }  // namespace
 
-SoundPlayer& SoundPlayer::shared() {
+SoundPlayer& SoundPlayer::getInstance() {
     auto& player = slot();
     if (!player) player = std::make_unique<SdlSoundPlayer>();
     return *player;

@@ -20,7 +20,7 @@ public:
     static constexpr int kDefaultMaxEffects = 16;
 
     // The installed backend; the SDL one unless something else was installed.
-    static SoundPlayer& shared();
+    static SoundPlayer& getInstance();
     // Replaces the shared backend (null brings back the default) and hands
     // back the one it replaces, so a wrapper can take it over.
     static std::unique_ptr<SoundPlayer> install(std::unique_ptr<SoundPlayer> player);

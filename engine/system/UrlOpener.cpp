@@ -23,7 +23,7 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 }
 }  // namespace
 
-UrlOpener& UrlOpener::shared() {
+UrlOpener& UrlOpener::getInstance() {
     auto& opener = slot();
     if (!opener) opener = std::make_unique<XdgUrlOpener>();
     return *opener;

@@ -9,7 +9,7 @@ namespace eng {
 // is refused with a log line, whatever the backend.
 class UrlOpener {
 public:
-    static UrlOpener& shared();
+    static UrlOpener& getInstance();
     // Replaces the shared opener (null brings back the default).
     static void install(std::unique_ptr<UrlOpener> opener);
 

@@ -12,7 +12,7 @@ std::unique_ptr<WebViewBackend>& slot() {
 
 }  // namespace
 
-WebViewBackend& WebViewBackend::shared() {
+WebViewBackend& WebViewBackend::getInstance() {
     auto& backend = slot();
     if (!backend) backend = std::make_unique<DesktopWebView>();
     return *backend;

@@ -13,7 +13,7 @@ class WebView;
 // once followed, fails one frame later.
 class WebViewBackend {
 public:
-    static WebViewBackend& shared();
+    static WebViewBackend& getInstance();
     // Replaces the shared backend (null brings back the default).
     static void install(std::unique_ptr<WebViewBackend> backend);
 

@@ -29,7 +29,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         eng::FileUtils::getInstance().setWritablePath(dir.string());
-        eng::SettingsStore::shared().open((dir / "settings.json").string());
+        eng::SettingsStore::getInstance().open((dir / "settings.json").string());
         // Sound paths take the resources path, which lives in the encoded store.
         OrviUserData::resetForTests();
         OrviUserData::init();
@@ -157,7 +157,7 @@ TEST_F(LifecycleTest, ScreenshotTextIsShownAsReceived) {
 
 TEST_F(LifecycleTest, ScreenshotNoticeOwnsItsTextBeforeReturning) {
     eng::RecordingHost::install();
-    eng::HostEnv* env = eng::HostRuntime::instance().currentEnv();
+    eng::HostEnv* env = eng::HostRuntime::getInstance().currentEnv();
     ASSERT_NE(env, nullptr);
     const eng::HostRef text = env->newString(u"100% /sdcard/shot.png");
     Java_com_orvikarya_wrapper_FenwaWrapper_onCopyFileToSDSuccess(env, eng::HostRef::Null, text);
@@ -166,7 +166,7 @@ TEST_F(LifecycleTest, ScreenshotNoticeOwnsItsTextBeforeReturning) {
     env->deleteLocalRef(text);
     EXPECT_TRUE(box->shown().empty()) << "shown on the engine's thread, not in the caller";
     frame();
-    eng::HostRuntime::instance().useDesktopHost();
+    eng::HostRuntime::getInstance().useDesktopHost();
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"100% /sdcard/shot.png", ""}));
 }
 

@@ -36,7 +36,7 @@ TEST(HeadlessMemoryTest, APageRunForAMinuteStaysAtItsPeakAfterFiveSeconds) {
         scene->schedule(
             "peak",
             [&atFive](float) {
-                if (atFive < 0 && eng::Clock::shared().now() >= 5.0) atFive = peakKilobytes();
+                if (atFive < 0 && eng::Clock::getInstance().now() >= 5.0) atFive = peakKilobytes();
             },
             0);
         return scene;

@@ -37,7 +37,7 @@ protected:
         scratch_ = fs::temp_directory_path() / ("kal-small-window-" + std::to_string(::getpid()));
         eng::FileUtils::getInstance().setResourceRoot(tree.string());
         eng::FileUtils::getInstance().setWritablePath(scratch_.string());
-        eng::SettingsStore::shared().open((scratch_ / "settings.json").string());
+        eng::SettingsStore::getInstance().open((scratch_ / "settings.json").string());
         OrviUserData::resetForTests();
         OrviAudio::resetStatics();
         CustomVar::resetForTests();

@@ -30,7 +30,7 @@ protected:
         fs::create_directories(dir_ / "res");
         eng::FileUtils::getInstance().setResourceRoot((dir_ / "res").string());
         eng::FileUtils::getInstance().setWritablePath((dir_ / "data").string());
-        eng::SettingsStore::shared().open((dir_ / "data" / "settings.json").string());
+        eng::SettingsStore::getInstance().open((dir_ / "data" / "settings.json").string());
         player_ = &eng::RecordingSoundPlayer::install();
         OrviAudio::resetStatics();
         OrviUserData::resetForTests();

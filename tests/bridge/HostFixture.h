@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         eng::Log::setSink(previous_);
-        eng::HostRuntime::instance().useDesktopHost();
+        eng::HostRuntime::getInstance().useDesktopHost();
         eng::Director::getInstance().reset();
         OrviAds::resetForTests();
     }
@@ -42,7 +42,7 @@ protected:
         lines_.clear();
     }
     // Local references the calling thread still holds.
-    static size_t liveRefs() { return eng::HostRuntime::instance().currentEnv()->localRefCount(); }
+    static size_t liveRefs() { return eng::HostRuntime::getInstance().currentEnv()->localRefCount(); }
 
     std::shared_ptr<eng::RecordingHost> host;
 

@@ -122,7 +122,7 @@ TEST_F(HostStaticCallTest, EveryCallLooksUpAgain) {
     EXPECT_EQ(HostStaticCall::callInt("p/H", "later"), 0);
     host->add("p/H", "later", "()I", RecordingHost::returnsInt(9));
     EXPECT_EQ(HostStaticCall::callInt("p/H", "later"), 9);
-    eng::HostRuntime::instance().setHost(std::make_shared<eng::HostMethodRegistry>());
+    eng::HostRuntime::getInstance().setHost(std::make_shared<eng::HostMethodRegistry>());
     EXPECT_EQ(HostStaticCall::callInt("p/H", "later"), 0);
 }
 

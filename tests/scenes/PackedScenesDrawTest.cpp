@@ -39,7 +39,7 @@ protected:
 
     // Draws the running scene and keeps the frame.
     void capture() {
-        eng::ImagePrefetcher::shared().waitIdle();
+        eng::ImagePrefetcher::getInstance().waitIdle();
         draw();
         shots.push_back({shot, renderer->drawCallsLastFrame()});
     }
@@ -55,7 +55,7 @@ protected:
     std::vector<Shot> render(const Drive& drive, bool packed, eng::Size window) {
         held.reset();
         fresh();
-        eng::ImagePrefetcher::shared().waitIdle();
+        eng::ImagePrefetcher::getInstance().waitIdle();
         eng::SpriteFrameCache::getInstance().removeAll();
         eng::TextureCache::getInstance().removeAll();
         view->setFrameSize(static_cast<int>(window.width), static_cast<int>(window.height));

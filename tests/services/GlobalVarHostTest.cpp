@@ -27,7 +27,7 @@ protected:
         host = eng::RecordingHost::install();
     }
     void TearDown() override {
-        eng::HostRuntime::instance().useDesktopHost();
+        eng::HostRuntime::getInstance().useDesktopHost();
         ServicesStore::TearDown();
     }
     std::shared_ptr<eng::RecordingHost> host;
@@ -187,12 +187,12 @@ TEST_F(GlobalVarHostTest, AnswersPassThroughAndNameAsksNothing) {
 
 TEST_F(GlobalVarHostTest, LanguageIsThePlainUserLangEntry) {
     EXPECT_EQ(GlobalVar::getLanguage(), 0);
-    eng::SettingsStore::shared().setInt("USER_LANG", 1);
+    eng::SettingsStore::getInstance().setInt("USER_LANG", 1);
     EXPECT_EQ(GlobalVar::getLanguage(), 1);
     EXPECT_EQ(GlobalVar::language, 1);
     GlobalVar::setLanguage(0);
     reopenStore();
-    EXPECT_EQ(eng::SettingsStore::shared().getInt("USER_LANG", 9), 0);
+    EXPECT_EQ(eng::SettingsStore::getInstance().getInt("USER_LANG", 9), 0);
     GlobalVar::language = 1;
     EXPECT_EQ(GlobalVar::getLanguage(), 0);
 }

@@ -56,7 +56,7 @@ TEST_F(OrviDBTest, FirstStartDateIsKept) {
 }
 
 TEST_F(OrviDBTest, StartCheckCarriesEveryPlainDatePartOver) {
-    auto& settings = eng::SettingsStore::shared();
+    auto& settings = eng::SettingsStore::getInstance();
     settings.setInt("start_d1", 9);
     settings.setInt("start_m1", 4);
     settings.setInt("start_y1", 2020);

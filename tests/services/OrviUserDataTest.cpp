@@ -126,7 +126,7 @@ TEST_F(OrviUserDataTest, UseBeforeKeySetUpRaisesOnceThenWorks) {
     EXPECT_EQ(OrviUserData::LoadIntData("n", 0), 3);
 }
 
-eng::SettingsStore& settings() { return eng::SettingsStore::shared(); }
+eng::SettingsStore& settings() { return eng::SettingsStore::getInstance(); }
 
 std::string encodedEntry(const std::string& name) {
     return settings().getString(OrviUserData::_EncryptString(name, true), "");

@@ -39,7 +39,7 @@ protected:
     }
 
     // As after a restart: what the file holds, nothing more.
-    void reopenStore() { eng::SettingsStore::shared().open(storeFile().string()); }
+    void reopenStore() { eng::SettingsStore::getInstance().open(storeFile().string()); }
     std::filesystem::path storeFile() const { return root / "settings.json"; }
 
     std::filesystem::path root;

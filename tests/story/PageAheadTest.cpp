@@ -26,7 +26,7 @@ TEST_F(PageAheadTest, BothNeighboursAreDecodedAheadAndTheTurnDecodesNothing) {
         SCOPED_TRACE(autoPlay ? "reading to me" : "reading myself");
         cache.removeAll();
         ASSERT_NE(openWith<Scene04>(&Scene04::scene, autoPlay), nullptr);
-        eng::ImagePrefetcher::shared().waitIdle();
+        eng::ImagePrefetcher::getInstance().waitIdle();
         EXPECT_TRUE(cache.get(background(Scene05::pageData()))) << "next";
         EXPECT_TRUE(cache.get(background(Scene03::pageData()))) << "prev";
         for (const auto& sheet : Scene05::pageData().sheets) {
@@ -61,9 +61,9 @@ TEST_F(PageAheadTest, BothNeighboursAreDecodedAheadAndTheTurnDecodesNothing) {
             }
         }
         EXPECT_FALSE(logged("HILANG"));
-        eng::ImagePrefetcher::shared().waitIdle();
+        eng::ImagePrefetcher::getInstance().waitIdle();
     }
-    eng::ImagePrefetcher::shared().takeDecoded(1000);
+    eng::ImagePrefetcher::getInstance().takeDecoded(1000);
 }
 
 }  // namespace

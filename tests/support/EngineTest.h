@@ -28,7 +28,7 @@ protected:
     }
 
     eng::Director& director() { return eng::Director::getInstance(); }
-    double now() const { return eng::Clock::shared().now(); }
+    double now() const { return eng::Clock::getInstance().now(); }
     void frame(double dt = kFrame) { eng::Director::getInstance().step(dt); }
     // Steps whole frames covering `seconds`.
     void advance(double seconds, double dt = kFrame) {

@@ -32,7 +32,7 @@ protected:
         SceneCatalogue::reset();
         GlobalVar::resetForTests();
         OrviAds::resetForTests();
-        eng::HostRuntime::instance().useDesktopHost();
+        eng::HostRuntime::getInstance().useDesktopHost();
         StoryTest::TearDown();
     }
 

@@ -58,16 +58,16 @@ class TwoPageApp : public eng::Application {
 public:
     bool applicationDidFinishLaunching() override {
         eng::GLView::current()->setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::ShowAll);
-        eng::SoundPlayer::shared().playBackgroundMusic("music/theme.ogg", true);
+        eng::SoundPlayer::getInstance().playBackgroundMusic("music/theme.ogg", true);
         eng::Director::getInstance().runWithScene(pageOne());
         return true;
     }
     void applicationDidEnterBackground() override {
         eng::Director::getInstance().stopAnimation();
-        eng::SoundPlayer::shared().pauseBackgroundMusic();
+        eng::SoundPlayer::getInstance().pauseBackgroundMusic();
     }
     void applicationWillEnterForeground() override {
-        eng::SoundPlayer::shared().resumeBackgroundMusic();
+        eng::SoundPlayer::getInstance().resumeBackgroundMusic();
         eng::Director::getInstance().startAnimation();
     }
 
@@ -91,7 +91,7 @@ private:
         auto touch = eng::TouchListener::create();
         touch->onTouchBegan = [](const eng::Touch&) { return true; };
         touch->onTouchEnded = [](const eng::Touch&) {
-            const auto tap = eng::SoundPlayer::shared().playEffect("sounds/tap.ogg", false, 1, 0, 1);
+            const auto tap = eng::SoundPlayer::getInstance().playEffect("sounds/tap.ogg", false, 1, 0, 1);
             hostCall(kAnalytics, "logScreen", "Halaman 2");
             hostCall(kAnalytics, "logNothing", "x");
             eng::Director::getInstance().replaceScene(eng::Transition::pageTurn(0.5, pageTwo(tap), true));
@@ -105,8 +105,8 @@ private:
         scene->addChild(layer);
         auto key = eng::KeyListener::create();
         key->onKeyReleased = [tap](int) {
-            eng::SoundPlayer::shared().stopEffect(tap);
-            eng::SoundPlayer::shared().stopAllEffects();
+            eng::SoundPlayer::getInstance().stopEffect(tap);
+            eng::SoundPlayer::getInstance().stopAllEffects();
         };
         eng::Director::getInstance().getEventDispatcher().addKeyListener(key, layer);
         return scene;
@@ -182,7 +182,7 @@ protected:
     }
     void TearDown() override {
         eng::FileUtils::getInstance().setResourceRoot(root_);
-        eng::HostRuntime::instance().useDesktopHost();
+        eng::HostRuntime::getInstance().useDesktopHost();
         eng::SoundPlayer::install(nullptr);
         eng::CRandom::reset();
         eng::Director::getInstance().reset();
@@ -263,7 +263,7 @@ TEST_F(AutomationRunTest, TraceShowsWhatTheRunDidAtItsEngineTimes) {
     EXPECT_EQ(actual, expected);
 
     // The wrapper only listened: the real player got the calls and is back in place.
-    EXPECT_EQ(&eng::SoundPlayer::shared(), sound_);
+    EXPECT_EQ(&eng::SoundPlayer::getInstance(), sound_);
     ASSERT_EQ(sound_->callsNamed("playEffect").size(), 1u);
     EXPECT_EQ(sound_->callsNamed("pauseBackgroundMusic").size(), 1u);
     EXPECT_EQ(host_->callNames(), std::vector<std::string>{"logScreen (Ljava/lang/String;)V"});

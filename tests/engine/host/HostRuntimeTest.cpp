@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         eng::Log::setSink(previous);
-        HostRuntime::instance().useDesktopHost();
+        HostRuntime::getInstance().useDesktopHost();
     }
     std::vector<std::string> logged() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -71,11 +71,11 @@ TEST_F(HostRuntimeTest, FailedLookupLogsItsReasonAndLeavesNothingPending) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         lines.clear();
-        if (!row.withHost) HostRuntime::instance().setHost(nullptr);
+        if (!row.withHost) HostRuntime::getInstance().setHost(nullptr);
         EXPECT_FALSE(lookup(row.cls, row.name, row.sig));
         EXPECT_EQ(logged(), std::vector<std::string>{row.reason});
-        HostRuntime::instance().setHost(host->registry());
-        eng::HostEnv* env = HostRuntime::instance().currentEnv();
+        HostRuntime::getInstance().setHost(host->registry());
+        eng::HostEnv* env = HostRuntime::getInstance().currentEnv();
         ASSERT_NE(env, nullptr);
         EXPECT_FALSE(env->exceptionCheck());
         EXPECT_EQ(env->localRefCount(), 0u);
@@ -114,9 +114,9 @@ TEST_F(HostRuntimeTest, StringsOfACallAreReleasedAndEachThreadHasItsOwnEnvironme
     EXPECT_TRUE(info.locals.empty());
     EXPECT_EQ(info.env->localRefCount(), 0u);
 
-    eng::HostEnv* mine = HostRuntime::instance().currentEnv();
+    eng::HostEnv* mine = HostRuntime::getInstance().currentEnv();
     eng::HostEnv* theirs = nullptr;
-    std::thread([&] { theirs = HostRuntime::instance().currentEnv(); }).join();
+    std::thread([&] { theirs = HostRuntime::getInstance().currentEnv(); }).join();
     EXPECT_NE(mine, theirs);
 }
 
@@ -149,7 +149,7 @@ TEST(TextCodecTest, MalformedUtf8IsRefused) {
 }
 
 TEST_F(HostRuntimeTest, DesktopHostAnswersOnlyWhatTheAppUsesWhileRunning) {
-    HostRuntime::instance().setHost(eng::DesktopHost::create());
+    HostRuntime::getInstance().setHost(eng::DesktopHost::create());
     const char* lib = "com/orvikarya/library/";
     const std::string fenwa = "com/orvikarya/wrapper/FenwaWrapper";
     struct Row {

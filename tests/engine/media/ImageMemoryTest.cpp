@@ -91,7 +91,7 @@ TEST_F(ImageMemoryTest, ImagesDecodedAheadAreCachedThenUploadedByTheFrames) {
         writePng(names.back(), 4, 4, [](int, int) { return Color4B{0, 255, 0, 255}; });
     }
     names.push_back("missing.png");
-    auto& ahead = eng::ImagePrefetcher::shared();
+    auto& ahead = eng::ImagePrefetcher::getInstance();
     ahead.prefetch(names);
     ahead.waitIdle();
     EXPECT_EQ(textures().size(), 6u) << "the missing one is left to the page, and its log line";

@@ -149,7 +149,7 @@ TEST_F(MessageBoxTest, HeadlessTheTextsGoToTheLogAsReceived) {
 TEST_F(MessageBoxTest, TheRecorderKeepsTitleMessageAndTime) {
     eng::RecordingMessageBox& box = eng::RecordingMessageBox::install();
     advance(1.5);
-    eng::MessageBox::shared().show("Connection Failed", "Could not connect\n%d");
+    eng::MessageBox::getInstance().show("Connection Failed", "Could not connect\n%d");
     ASSERT_EQ(box.shown().size(), 1u);
     EXPECT_DOUBLE_EQ(box.shown()[0].time, 1.5);
     EXPECT_EQ(box.shown()[0].title, "Connection Failed");

@@ -68,7 +68,7 @@ TEST_F(RecordingSoundPlayerTest, RecordsArgumentsResultsAndClockTime) {
 
 TEST_F(RecordingSoundPlayerTest, InstallMakesItTheSharedPlayer) {
     RecordingSoundPlayer& installed = RecordingSoundPlayer::install();
-    EXPECT_EQ(&SoundPlayer::shared(), &installed);
+    EXPECT_EQ(&SoundPlayer::getInstance(), &installed);
     SoundPlayer::install(nullptr);
 }
 

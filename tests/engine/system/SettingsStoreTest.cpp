@@ -93,7 +93,7 @@ protected:
         fs::remove_all(dir_);
         SystemTest::TearDown();
     }
-    SettingsStore& store() { return SettingsStore::shared(); }
+    SettingsStore& store() { return SettingsStore::getInstance(); }
     void reopen() { store().open(file_.string()); }
     // Names in the folder besides the settings file itself (temporary files, copies set aside).
     std::vector<std::string> othersInFolder() const {

@@ -23,16 +23,16 @@ inline std::filesystem::path dataFolder() {
 class SystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Clock::shared().reset();
+        eng::Clock::getInstance().reset();
         eng::Log::setSink([this](eng::LogPriority, const std::string& tag, const std::string& msg) {
             logLines.push_back(tag + ": " + msg);
         });
     }
     void TearDown() override {
         eng::Log::setSink({});
-        eng::Clock::shared().reset();
+        eng::Clock::getInstance().reset();
     }
-    void advance(double seconds) { eng::Clock::shared().advance(seconds); }
+    void advance(double seconds) { eng::Clock::getInstance().advance(seconds); }
     int countLogged(const std::string& needle) const {
         int n = 0;
         for (const auto& l : logLines) n += l.find(needle) != std::string::npos;

@@ -53,7 +53,7 @@ TEST_F(UrlOpenerTest, OnlyPlainHttpAndHttpsAddressesAreOpened) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.url);
         const std::size_t before = opener.opened().size();
-        EXPECT_EQ(UrlOpener::shared().open(r.url), r.opens);
+        EXPECT_EQ(UrlOpener::getInstance().open(r.url), r.opens);
         EXPECT_EQ(opener.opened().size(), before + (r.opens ? 1 : 0));
         if (r.opens) {
             EXPECT_EQ(opener.opened().back().url, r.url);

@@ -51,7 +51,7 @@ protected:
         OrviRes::resetForTests();
         OrviUserData::resetForTests();
         eng::SoundPlayer::install(nullptr);
-        eng::HostRuntime::instance().useDesktopHost();
+        eng::HostRuntime::getInstance().useDesktopHost();
         eng::FileUtils::getInstance().reset();
         std::filesystem::remove_all(root);
         EngineTest::TearDown();
@@ -102,7 +102,7 @@ protected:
     std::size_t musicVolumeSets() const { return sound->callsNamed("setBackgroundMusicVolume").size(); }
 
     // As after a restart: the settings as their file holds them.
-    void reopenStore() { eng::SettingsStore::shared().open((root / "settings.json").string()); }
+    void reopenStore() { eng::SettingsStore::getInstance().open((root / "settings.json").string()); }
 
     eng::RecordingSoundPlayer* sound = nullptr;
     std::filesystem::path root;

@@ -23,8 +23,8 @@ TEST_F(AudioTest, SwitchesDefaultOnAndHoldEachCombinationAcrossARestart) {
         EXPECT_EQ(OrviAudio::isEffectEnabled(), c[0]);
         EXPECT_EQ(OrviAudio::isMusicEnabled(), c[1]);
         // Plain entries, readable by anything that shares the store.
-        EXPECT_EQ(eng::SettingsStore::shared().getBool("EFFECT", !c[0]), c[0]);
-        EXPECT_EQ(eng::SettingsStore::shared().getBool("MUSIC", !c[1]), c[1]);
+        EXPECT_EQ(eng::SettingsStore::getInstance().getBool("EFFECT", !c[0]), c[0]);
+        EXPECT_EQ(eng::SettingsStore::getInstance().getBool("MUSIC", !c[1]), c[1]);
     }
 }
 

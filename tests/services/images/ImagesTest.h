@@ -25,7 +25,7 @@ protected:
         clear();
     }
     void TearDown() override {
-        eng::HostRuntime::instance().useDesktopHost();
+        eng::HostRuntime::getInstance().useDesktopHost();
         clear();
         ServicesStore::TearDown();
     }

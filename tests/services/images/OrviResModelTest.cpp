@@ -21,7 +21,7 @@ const char* const kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 class OrviResModelTest : public imagestest::ImagesTest {
 protected:
-    static bool plainAssetLoaded() { return eng::SettingsStore::shared().getBool("assetLoaded", true); }
+    static bool plainAssetLoaded() { return eng::SettingsStore::getInstance().getBool("assetLoaded", true); }
     static eng::TexturePtr cached(const std::string& path) {
         return eng::TextureCache::getInstance().get(path);
     }
@@ -47,7 +47,7 @@ TEST_F(OrviResModelTest, AMissingModelIsReportedInThePlainStoreAndGivesNothing) 
         OrviRes::respath = c.respath;
         OrviRes::USING_DOUBLE_RESOURCES = c.capability >= 0;
         if (c.capability >= 0) capability(c.capability);
-        eng::SettingsStore::shared().setBool("assetLoaded", true);
+        eng::SettingsStore::getInstance().setBool("assetLoaded", true);
         OrviUserData::SaveBoolData("assetLoaded", true);
         logs.clear();
         EXPECT_EQ(OrviRes::createSprite3D("m.obj", c.raw), nullptr);

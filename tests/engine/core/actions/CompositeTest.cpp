@@ -34,7 +34,7 @@ TEST_F(Composite, LeftoverTimeIsCarriedSoTheTimelineEndsOnTime) {
     double endedAt = -1;
     node->runAction(
         seq({delay(0.5), mark(calls), delay(6.5), mark(calls), delay(6.6), mark(calls), delay(3.4),
-             mark(calls), delay(7.0), call([&] { endedAt = Clock::shared().now(); }), mark(calls)}));
+             mark(calls), delay(7.0), call([&] { endedAt = Clock::getInstance().now(); }), mark(calls)}));
     frames(1500);
     // 0.5, 7.0, 13.6, 17.0 and 24.0 s at 60 frames a second
     EXPECT_EQ(calls, (std::vector<int>{30, 420, 816, 1020, 1440}));
