@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/SceneCatalogue.h"
+#include "app/SceneTable.h"
 #include "app/StoryApp.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
@@ -29,6 +29,7 @@ TEST(HeadlessMemoryTest, APageRunForAMinuteStaysAtItsPeakAfterFiveSeconds) {
     const fs::path data = fs::temp_directory_path() / ("kal_memory_" + std::to_string(::getpid()));
     eng::FileUtils::getInstance().setWritablePath(data.string());
 
+    SceneTable::install();
     long atFive = -1;
     StoryApp app;
     StoryApp::setFirstSceneFactory([&atFive] {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/SceneTable.h"
 #include "app/StoryApp.h"
 #include "engine/media/GLView.h"
 #include "engine/media/Renderer.h"
@@ -51,6 +52,8 @@ protected:
             renderer_ = std::make_unique<eng::Renderer>();
             ASSERT_TRUE(view_ && renderer_->init()) << "no offscreen GL ES 2 context";
         }
+        SceneTable::install();
+        ASSERT_TRUE(SceneCatalogue::installed()) << "the page leads nowhere without the scene table";
         StoryApp::setFirstSceneFactory(&Scene01::scene);
         director().addSceneObserver([this](const eng::SceneChange& c) { changes_.push_back(c.incoming); });
     }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/SceneTable.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/media/TextureCache.h"
@@ -54,7 +55,8 @@ protected:
         OrviAudio::resetStatics();
         CustomVar::resetForTests();
         sound = &eng::RecordingSoundPlayer::install();
-        StoryLinks::reset();
+        SceneTable::install();
+        ASSERT_TRUE(SceneCatalogue::installed()) << "the pages lead nowhere without the scene table";
         StoryLinks::menu() = [] { return StandIn::scene("SceneMenu"); };
         StoryLinks::page(2) = [] { return StandIn::scene("Scene02"); };
         // No ending scene unless a test puts a stand-in there.
@@ -62,7 +64,8 @@ protected:
         director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
     }
     void TearDown() override {
-        StoryLinks::reset();
+        SceneCatalogue::install({});
+        StoryPages::install({});
         CustomVar::resetForTests();
         OrviAudio::resetStatics();
         OrviUserData::resetForTests();

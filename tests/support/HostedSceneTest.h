@@ -2,12 +2,12 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/SceneCatalogue.h"
 #include "bridge/HostClasses.h"
 #include "bridge/OrviAds.h"
 #include "engine/core/EventListener.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
+#include "frame/SceneCatalogue.h"
 #include "services/GlobalVar.h"
 #include "story/StoryTest.h"
 
