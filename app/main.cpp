@@ -7,8 +7,8 @@
 
 #include "app/SceneTable.h"
 #include "app/StoryApp.h"
+#include "engine/automation/AppRunner.h"
 #include "engine/automation/InputScript.h"
-#include "engine/media/AppRunner.h"
 #include "engine/system/FileUtils.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "app/SceneTable.h"
 #include "app/StoryApp.h"
+#include "engine/automation/AppRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/media/AppRunner.h"
 #include "engine/system/FileUtils.h"
 #include "support/PeakMemory.h"
 

@@ -24,6 +24,7 @@
 #include "services/OrviUserData.h"
 #include "story/Scene01.h"
 #include "support/EngineTest.h"
+#include "support/FreshGlobals.h"
 
 namespace {
 
@@ -39,9 +40,7 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot(tree.string());
         eng::FileUtils::getInstance().setWritablePath(scratch_.string());
         eng::SettingsStore::shared().open((scratch_ / "settings.json").string());
-        OrviUserData::resetForTests();
-        OrviAudio::resetStatics();
-        CustomVar::resetForTests();
+        kaltest::resetGlobals();
         eng::RecordingSoundPlayer::install();
         if (!view_) {
             eng::GLView::Config config;
@@ -59,11 +58,11 @@ protected:
     }
     void TearDown() override {
         StoryApp::setFirstSceneFactory(StoryApp::defaultFirstSceneFactory());
-        eng::SoundPlayer::install(nullptr);
-        CustomVar::resetForTests();
-        OrviUserData::resetForTests();
+        director().reset();
+        SceneCatalogue::install({});
+        StoryPages::install({});
+        kaltest::resetGlobals();
         EngineTest::TearDown();
-        eng::TextureCache::getInstance().removeAll();
         eng::FileUtils::getInstance().reset();
         fs::remove_all(scratch_);
     }

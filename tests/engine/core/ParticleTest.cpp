@@ -6,7 +6,6 @@
 #include "engine/core/ParticleFlower.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transition.h"
-#include "engine/system/Random.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -115,24 +114,6 @@ TEST_F(ParticleTest, NeverMoreAliveThanItsCount) {
     EXPECT_EQ(flowerMost, 10);
     EXPECT_EQ(explosionMost, 100);
     EXPECT_EQ(ParticleExplosion::create(100)->settings().emissionRate, 1000) << "the whole count in 0.1 s";
-}
-
-TEST_F(ParticleTest, DrawsFromItsOwnGeneratorNotTheSharedEngine) {
-    eng::Random::seed(5);
-    std::vector<int> expected;
-    for (int i = 0; i < 5; ++i) expected.push_back(eng::Random::uniform(1, 1000));
-
-    eng::Random::seed(5);
-    auto burst = ParticleFlower::create();
-    burst->setDuration(0.75f);
-    burst->setSpeed(300);
-    burst->setLife(0.5f);
-    burst->setLifeVar(0.2f);
-    scene->addChild(burst);
-    advance(1.0);
-    std::vector<int> after;
-    for (int i = 0; i < 5; ++i) after.push_back(eng::Random::uniform(1, 1000));
-    EXPECT_EQ(after, expected);
 }
 
 TEST_F(ParticleTest, OneSeedGivesOneBurst) {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "engine/core/RecordingWebView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transition.h"
-#include "engine/system/RecordingWebView.h"
-#include "engine/system/WebViewBackend.h"
+#include "engine/core/WebViewBackend.h"
 #include "support/EngineTest.h"
 
 namespace {
