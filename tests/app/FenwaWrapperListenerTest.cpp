@@ -19,6 +19,8 @@
 #include "support/EngineTest.h"
 #include "support/FreshGlobals.h"
 
+namespace kaltest {
+
 namespace {
 
 class LifecycleTest : public kaltest::EngineTest {
@@ -166,3 +168,4 @@ TEST_F(LifecycleTest, ScreenshotNoticeOwnsItsTextBeforeReturning) {
 }
 
 }  // namespace
+}  // namespace kaltest

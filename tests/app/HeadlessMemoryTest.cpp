@@ -13,6 +13,8 @@
 #include "engine/system/FileUtils.h"
 #include "support/PeakMemory.h"
 
+namespace kaltest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,3 +61,4 @@ TEST(HeadlessMemoryTest, APageRunForAMinuteStaysAtItsPeakAfterFiveSeconds) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -26,6 +26,8 @@
 #include "support/EngineTest.h"
 #include "support/FreshGlobals.h"
 
+namespace kaltest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -188,3 +190,4 @@ TEST_F(SmallWindowTest, TheFitHoldsThroughResizes) {
 }
 
 }  // namespace
+}  // namespace kaltest

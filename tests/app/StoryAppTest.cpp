@@ -17,6 +17,8 @@
 #include "support/EngineTest.h"
 #include "support/FreshGlobals.h"
 
+namespace kaltest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -189,3 +191,4 @@ TEST(StoryAppLoad, SecondLoadKeepsTheFirstObject) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -8,6 +8,8 @@
 #include "engine/core/Transition.h"
 #include "support/EngineTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::ParticleExplosion;
@@ -167,3 +169,4 @@ TEST_F(ParticleTest, ATextureLessEmitterStillFinishes) {
 }
 
 }  // namespace
+}  // namespace kaltest

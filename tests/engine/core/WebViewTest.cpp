@@ -12,6 +12,8 @@
 #include "engine/core/WebViewBackend.h"
 #include "support/EngineTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::RecordingWebView;
@@ -158,3 +160,4 @@ TEST_F(WebViewTest, AViewWhoseSceneFadesInGetsItsNewsAndOneNotYetShownWaits) {
 }
 
 }  // namespace
+}  // namespace kaltest

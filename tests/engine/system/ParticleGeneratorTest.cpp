@@ -7,6 +7,8 @@
 #include "engine/system/Random.h"
 #include "support/EngineTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::ParticleFlower;
@@ -42,3 +44,4 @@ TEST_F(ParticleTest, DrawsFromItsOwnGeneratorNotTheSharedEngine) {
 }
 
 }  // namespace
+}  // namespace kaltest
