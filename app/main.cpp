@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
-#include "app/SceneCatalogue.h"
+#include "app/SceneTable.h"
 #include "app/StoryApp.h"
+#include "engine/automation/AppRunner.h"
 #include "engine/automation/InputScript.h"
-#include "engine/media/AppRunner.h"
 #include "engine/system/FileUtils.h"
 
 namespace {
@@ -51,6 +51,7 @@ std::string resourceTreeProblem(const eng::RunOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SceneTable::install();
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     std::string error;
     const auto options = eng::RunOptions::parse(args, error);

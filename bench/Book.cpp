@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "BenchStage.h"
-#include "app/SceneCatalogue.h"
+#include "app/SceneTable.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/SpriteFrameCache.h"
@@ -33,6 +33,7 @@ Book::Book() {
     OrviAudio::resetStatics();
     CustomVar::resetForTests();
     eng::RecordingSoundPlayer::install();
+    SceneTable::install();
     view = BenchStage::shared().view.get();
     renderer = BenchStage::shared().renderer.get();
     if (!renderer) error = "no offscreen GL ES 2 context";

@@ -1,5 +1,11 @@
 # Every folder's sources are picked up by glob, so adding a file needs no edit here.
+# Warnings count in our own targets only: the packages' headers come in as
+# system headers through their imported targets.
+option(KAL_WERROR "Fail the build on a compiler warning in our targets" OFF)
 set(KAL_WARNINGS -Wall -Wextra)
+if(KAL_WERROR)
+  list(APPEND KAL_WARNINGS -Werror)
+endif()
 
 function(kal_sources OUT)
   set(all)
@@ -8,6 +14,24 @@ function(kal_sources OUT)
     list(APPEND all ${found})
   endforeach()
   set(${OUT} ${all} PARENT_SCOPE)
+endfunction()
+
+# One layer (cmake/KalLayers.cmake): a static library of its folders' sources
+# on the layer below it, which it links and exports; nothing above it is
+# reachable, so a call upward fails to link in the layer's own tests.
+#   kal_layer(NAME DIRS folder... [BELOW target] [EXCLUDE file...])
+function(kal_layer NAME)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "BELOW" "DIRS;EXCLUDE")
+  kal_sources(srcs ${arg_DIRS})
+  if(arg_EXCLUDE)
+    list(REMOVE_ITEM srcs ${arg_EXCLUDE})
+  endif()
+  add_library(${NAME} STATIC ${srcs})
+  target_compile_options(${NAME} PRIVATE ${KAL_WARNINGS})
+  target_include_directories(${NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(arg_BELOW)
+    target_link_libraries(${NAME} PUBLIC ${arg_BELOW})
+  endif()
 endfunction()
 
 # The environment of a test executable's cases: no display or sound device,

@@ -1,12 +1,12 @@
 #include "frame/Screen.h"
 
-#include "app/SceneCatalogue.h"
 #include "bridge/OrviAnalytics.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transition.h"
 #include "engine/core/actions/Actions.h"
+#include "frame/SceneCatalogue.h"
 #include "frame/ScreenArt.h"
 #include "services/OrviRes.h"
 

@@ -1,12 +1,11 @@
 #pragma once
 #include <string>
 
-#include "app/SceneCatalogue.h"
+#include "frame/SceneCatalogue.h"
 
 // Where a page's links lead, as scenes of the catalogue: the menu
 // ("SceneMenu"), the ending scene ("SceneTamat") and each page by number
-// ("Scene01".."Scene12"). A scene not built yet has an empty factory; tests
-// put stand-ins in.
+// ("Scene01".."Scene12"). Tests put stand-ins in.
 class StoryLinks {
 public:
     using Factory = SceneCatalogue::Factory;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/SceneCatalogue.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventListener.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "services/OrviAudio.h"
 #include "services/OrviRes.h"
 #include "story/StoryLinks.h"
+#include "story/StoryPages.h"
 
 namespace {
 
@@ -112,9 +112,9 @@ void StoryPage::prefetchNeighbours() const {
     std::vector<std::string> paths;
     for (const PageLink& link : {data_.next, data_.prev}) {
         if (link.page <= 0) continue;
-        const SceneCatalogue::Row* row = SceneCatalogue::row(StoryLinks::target(link.page));
-        if (!row || !row->page) continue;
-        const StoryPageData& page = row->page();
+        const StoryPageData* neighbour = StoryPages::find(StoryLinks::target(link.page));
+        if (!neighbour) continue;
+        const StoryPageData& page = *neighbour;
         for (const auto& sheet : page.sheets) paths.emplace_back(sheet.path);
         // Atlas frames come with their atlas, loaded by the page itself.
         if (OrviRes::mode != 0) continue;

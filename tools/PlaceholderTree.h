@@ -2,7 +2,7 @@
 #include <span>
 #include <string>
 
-#include "story/ResourceRegistry.h"
+#include "app/ResourceRegistry.h"
 
 // Writes a stand-in for every resource the program names under one folder:
 // labelled shapes for pictures (sheets with a numbered shape per frame),

@@ -28,7 +28,7 @@ std::function<void()> lifeCycleEvent(std::uint32_t type) {
 
 }  // namespace
 
-bool FrameHook::forRun(const RunOptions& options, std::unique_ptr<FrameHook>& hook, std::string& error) {
+bool Automation::forRun(const RunOptions& options, std::unique_ptr<FrameHook>& hook, std::string& error) {
     hook.reset();
     if (!options.automated()) return true;
     auto automation = std::make_unique<Automation>(options);

@@ -1,11 +1,12 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "engine/automation/EventTrace.h"
+#include "engine/automation/FrameHook.h"
+#include "engine/automation/RunOptions.h"
 #include "engine/automation/ScriptPlayer.h"
-#include "engine/media/FrameHook.h"
-#include "engine/media/RunOptions.h"
 
 namespace eng {
 
@@ -13,6 +14,10 @@ namespace eng {
 // options ask for, fitted around the frame loop.
 class Automation : public FrameHook {
 public:
+    // The hook the options ask for: null when they ask for none; false with
+    // `error` when it cannot start.
+    static bool forRun(const RunOptions& options, std::unique_ptr<FrameHook>& hook, std::string& error);
+
     explicit Automation(const RunOptions& options);
     ~Automation() override;
     Automation(const Automation&) = delete;

@@ -1,7 +1,7 @@
 #include "engine/core/WebView.h"
 
 #include "engine/core/Director.h"
-#include "engine/system/WebViewBackend.h"
+#include "engine/core/WebViewBackend.h"
 
 namespace eng {
 namespace {

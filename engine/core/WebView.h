@@ -10,10 +10,10 @@
 namespace eng {
 
 // A web page shown in a node. The page itself is the installed
-// WebViewBackend's (engine/system): every navigation, the program's own load,
-// a redirect or a link the child follows, first asks should-start with the
-// exact address, whatever its scheme; a true answer lets the view follow it,
-// and then did-finish or did-fail comes for it.
+// WebViewBackend's: every navigation, the program's own load, a redirect or
+// a link the child follows, first asks should-start with the exact address,
+// whatever its scheme; a true answer lets the view follow it, and then
+// did-finish or did-fail comes for it.
 //
 // The three callbacks come on the engine's thread through the task queue,
 // never inside loadURL, and are read when they are delivered, so they may be

@@ -16,6 +16,8 @@
 #include <vector>
 
 // The real executable, as a user starts it: exit codes and the one line each failure says.
+namespace kaltest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -307,3 +309,4 @@ TEST_F(ExecutableTest, WithoutATreeItSaysEveryPlaceItLooked) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -17,6 +17,9 @@
 #include "services/OrviRes.h"
 #include "services/OrviUserData.h"
 #include "support/EngineTest.h"
+#include "support/FreshGlobals.h"
+
+namespace kaltest {
 
 namespace {
 
@@ -31,19 +34,13 @@ protected:
         eng::FileUtils::getInstance().setWritablePath(dir.string());
         eng::SettingsStore::getInstance().open((dir / "settings.json").string());
         // Sound paths take the resources path, which lives in the encoded store.
-        OrviUserData::resetForTests();
+        kaltest::resetGlobals();
         OrviUserData::init();
-        OrviRes::resetForTests();
-        OrviAudio::resetStatics();
         sound = &eng::RecordingSoundPlayer::install();
         box = &eng::RecordingMessageBox::install();
     }
     void TearDown() override {
-        eng::MessageBox::install(nullptr);
-        eng::SoundPlayer::install(nullptr);
-        OrviAudio::resetStatics();
-        OrviRes::resetForTests();
-        OrviUserData::resetForTests();
+        kaltest::resetGlobals();
         eng::FileUtils::getInstance().reset();
         std::filesystem::remove_all(dir);
         EngineTest::TearDown();
@@ -171,3 +168,4 @@ TEST_F(LifecycleTest, ScreenshotNoticeOwnsItsTextBeforeReturning) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -1,7 +1,7 @@
 #include <set>
 #include <string>
 
-#include "app/SceneCatalogue.h"
+#include "frame/SceneCatalogue.h"
 #include "games/GameTable.h"
 #include "games/GameTest.h"
 #include "games/SceneResult.h"

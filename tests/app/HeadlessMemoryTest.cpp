@@ -5,13 +5,15 @@
 #include <fstream>
 #include <string>
 
-#include "app/SceneCatalogue.h"
+#include "app/SceneTable.h"
 #include "app/StoryApp.h"
+#include "engine/automation/AppRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
-#include "engine/media/AppRunner.h"
 #include "engine/system/FileUtils.h"
 #include "support/PeakMemory.h"
+
+namespace kaltest {
 
 namespace {
 
@@ -29,6 +31,7 @@ TEST(HeadlessMemoryTest, APageRunForAMinuteStaysAtItsPeakAfterFiveSeconds) {
     const fs::path data = fs::temp_directory_path() / ("kal_memory_" + std::to_string(::getpid()));
     eng::FileUtils::getInstance().setWritablePath(data.string());
 
+    SceneTable::install();
     long atFive = -1;
     StoryApp app;
     StoryApp::setFirstSceneFactory([&atFive] {
@@ -58,3 +61,4 @@ TEST(HeadlessMemoryTest, APageRunForAMinuteStaysAtItsPeakAfterFiveSeconds) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneCatalogue.h"
-#include "story/ResourceRegistry.h"
+#include "app/ResourceRegistry.h"
+#include "app/SceneTable.h"
 #include "story/StoryLinks.h"
 #include "story/StoryTest.h"
 
@@ -22,22 +22,25 @@ protected:
     }
 };
 
-TEST_F(SceneCatalogueTest, EveryBuiltRowMakesTheNamedScreen) {
+// Each row makes the screen it names; a page is made from the page table of
+// its name, and only a page has one.
+TEST_F(SceneCatalogueTest, EveryRowMakesTheNamedScreen) {
     std::set<std::string> names;
+    ASSERT_EQ(SceneCatalogue::rows().data(), std::data(SceneTable::kRows));
     for (const auto& row : SceneCatalogue::rows()) {
         SCOPED_TRACE(row.name);
         EXPECT_TRUE(names.insert(row.name).second) << "a second row of that name";
         EXPECT_EQ(SceneCatalogue::row(row.name), &row);
-        if (!row.factory) {
-            EXPECT_FALSE(SceneCatalogue::find(row.name));
-            continue;
-        }
         director().reset();
+        ASSERT_TRUE(SceneCatalogue::find(row.name));
         const auto scene = SceneCatalogue::find(row.name)();
         ASSERT_NE(scene, nullptr);
         ASSERT_FALSE(scene->getChildren().empty());
         EXPECT_EQ(scene->getChildren()[0]->typeName(), row.name);
+        const auto* page = dynamic_cast<const StoryPage*>(scene->getChildren()[0].get());
+        EXPECT_EQ(StoryPages::find(row.name), page ? &page->data() : nullptr);
     }
+    EXPECT_EQ(StoryPages::all().size(), std::size(SceneTable::kPages));
     EXPECT_FALSE(SceneCatalogue::find("NoSuchScene"));
     EXPECT_EQ(SceneCatalogue::row("NoSuchScene"), nullptr);
 }
@@ -59,13 +62,13 @@ struct Naming {
 std::vector<Naming> imagesNamed() {
     std::vector<Naming> out;
     for (const auto& row : SceneCatalogue::rows()) {
-        if (!row.factory) continue;
         for (const SceneResource& r : row.resources) {
             if (r.kind == SceneResource::Kind::Image)
                 out.push_back({row.name, r.file(), r.width, r.height, r.frames});
         }
-        if (!row.page) continue;
-        const StoryPageData& page = row.page();
+        const StoryPageData* data = StoryPages::find(row.name);
+        if (!data) continue;
+        const StoryPageData& page = *data;
         for (const PageSheet& sheet : page.sheets) {
             const int columns = sheet.columns > 0 ? sheet.columns : sheet.frames;
             const int rows = (sheet.frames + columns - 1) / columns;
@@ -97,7 +100,7 @@ TEST_F(SceneCatalogueTest, RowsNamingOneImageGiveItOneSize) {
     }
 }
 
-// Prev, Next, Home and the ending lead to rows of the catalogue, built or not.
+// Prev, Next, Home and the ending lead to rows of the catalogue.
 TEST_F(SceneCatalogueTest, EveryLinkLeadsToARow) {
     for (const StoryPageData* page : ResourceRegistry::pages()) {
         SCOPED_TRACE("page " + std::to_string(page->number));

@@ -2,12 +2,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/SceneCatalogue.h"
+#include "engine/core/RecordingWebView.h"
+#include "engine/core/WebViewBackend.h"
 #include "engine/media/FontCache.h"
 #include "engine/media/TextureCache.h"
-#include "engine/system/RecordingWebView.h"
-#include "engine/system/WebViewBackend.h"
+#include "frame/SceneCatalogue.h"
 #include "scenes/SceneTest.h"
+#include "story/StoryPages.h"
 
 namespace kaltest {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(SceneFilesTest, EveryFileAScreenAsksForIsInItsRow) {
     int screens = 0;
     for (const auto& row : SceneCatalogue::rows()) {
         // The pages' files come from their own tables.
-        if (!row.factory || row.page) continue;
+        if (!row.factory || StoryPages::find(row.name)) continue;
         SCOPED_TRACE(row.name);
         ++screens;
         // The results with every star and the caption (a game's end writes

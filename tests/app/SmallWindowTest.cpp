@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/SceneTable.h"
 #include "app/StoryApp.h"
 #include "engine/media/GLView.h"
 #include "engine/media/Renderer.h"
@@ -23,6 +24,9 @@
 #include "services/OrviUserData.h"
 #include "story/Scene01.h"
 #include "support/EngineTest.h"
+#include "support/FreshGlobals.h"
+
+namespace kaltest {
 
 namespace {
 
@@ -38,9 +42,7 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot(tree.string());
         eng::FileUtils::getInstance().setWritablePath(scratch_.string());
         eng::SettingsStore::getInstance().open((scratch_ / "settings.json").string());
-        OrviUserData::resetForTests();
-        OrviAudio::resetStatics();
-        CustomVar::resetForTests();
+        kaltest::resetGlobals();
         eng::RecordingSoundPlayer::install();
         if (!view_) {
             eng::GLView::Config config;
@@ -51,16 +53,18 @@ protected:
             renderer_ = std::make_unique<eng::Renderer>();
             ASSERT_TRUE(view_ && renderer_->init()) << "no offscreen GL ES 2 context";
         }
+        SceneTable::install();
+        ASSERT_TRUE(SceneCatalogue::installed()) << "the page leads nowhere without the scene table";
         StoryApp::setFirstSceneFactory(&Scene01::scene);
         director().addSceneObserver([this](const eng::SceneChange& c) { changes_.push_back(c.incoming); });
     }
     void TearDown() override {
         StoryApp::setFirstSceneFactory(StoryApp::defaultFirstSceneFactory());
-        eng::SoundPlayer::install(nullptr);
-        CustomVar::resetForTests();
-        OrviUserData::resetForTests();
+        director().reset();
+        SceneCatalogue::install({});
+        StoryPages::install({});
+        kaltest::resetGlobals();
         EngineTest::TearDown();
-        eng::TextureCache::getInstance().removeAll();
         eng::FileUtils::getInstance().reset();
         fs::remove_all(scratch_);
     }
@@ -186,3 +190,4 @@ TEST_F(SmallWindowTest, TheFitHoldsThroughResizes) {
 }
 
 }  // namespace
+}  // namespace kaltest

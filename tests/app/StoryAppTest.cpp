@@ -15,6 +15,9 @@
 #include "services/OrviAudio.h"
 #include "services/OrviUserData.h"
 #include "support/EngineTest.h"
+#include "support/FreshGlobals.h"
+
+namespace kaltest {
 
 namespace {
 
@@ -31,10 +34,8 @@ protected:
         eng::FileUtils::getInstance().setResourceRoot((dir_ / "res").string());
         eng::FileUtils::getInstance().setWritablePath((dir_ / "data").string());
         eng::SettingsStore::getInstance().open((dir_ / "data" / "settings.json").string());
+        kaltest::resetGlobals();
         player_ = &eng::RecordingSoundPlayer::install();
-        OrviAudio::resetStatics();
-        OrviUserData::resetForTests();
-        GlobalVar::resetForTests();
         StoryApp::setFirstSceneFactory([this] {
             ++firstScenes_;
             auto scene = eng::Scene::create();
@@ -44,7 +45,8 @@ protected:
     }
     void TearDown() override {
         StoryApp::setFirstSceneFactory(StoryApp::defaultFirstSceneFactory());
-        eng::SoundPlayer::install(nullptr);
+        director().reset();
+        kaltest::resetGlobals();
         eng::FileUtils::getInstance().reset();
         EngineTest::TearDown();
         fs::remove_all(dir_);
@@ -189,3 +191,4 @@ TEST(StoryAppLoad, SecondLoadKeepsTheFirstObject) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -12,6 +12,8 @@
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
 
+namespace kaltest {
+
 // A recording host installed for the test, fresh ad statics, an empty engine
 // and the log lines captured.
 class HostFixture : public ::testing::Test {
@@ -51,3 +53,5 @@ private:
     std::mutex mutex_;
     std::vector<std::string> lines_;
 };
+
+}  // namespace kaltest

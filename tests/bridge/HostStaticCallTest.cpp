@@ -4,6 +4,8 @@
 
 #include "bridge/HostFixture.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::RecordingHost;
@@ -127,3 +129,4 @@ TEST_F(HostStaticCallTest, EveryCallLooksUpAgain) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -6,6 +6,8 @@
 
 #include "bridge/HostFixture.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::RecordingHost;
@@ -516,3 +518,4 @@ TEST_F(HostWrappersTest, TextResultsAreEmptyForANullHostString) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -7,6 +7,8 @@
 #include "bridge/HostFixture.h"
 #include "bridge/OrviAds.h"
 
+namespace kaltest {
+
 namespace {
 
 using Callback = void (*)(eng::HostEnv*, eng::HostRef);
@@ -102,3 +104,4 @@ TEST_F(OrviAdsListenerTest, CallbacksFromAnotherThreadRunOnTheEngineThreadInOrde
 }
 
 }  // namespace
+}  // namespace kaltest

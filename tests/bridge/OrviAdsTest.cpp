@@ -4,6 +4,8 @@
 
 #include "bridge/HostFixture.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::RecordingHost;
@@ -271,3 +273,4 @@ TEST_F(OrviAdsTest, InterstitialVideoMakesAtMostOneShowRequest) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -6,6 +6,8 @@
 
 #include "bridge/HostFixture.h"
 
+namespace kaltest {
+
 namespace {
 
 class OrviAnalyticsTest : public HostFixture {};
@@ -71,3 +73,4 @@ TEST_F(OrviAnalyticsTest, ScreensAreLoggedEachTimeInOrder) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -2,8 +2,9 @@
 
 #include "engine/core/EventListener.h"
 #include "engine/core/actions/Actions.h"
+#include "frame/SceneCatalogue.h"
 #include "frame/Screen.h"
-#include "story/StoryTest.h"
+#include "support/ProgramTest.h"
 
 namespace kaltest {
 namespace {
@@ -34,13 +35,29 @@ public:
     int backs = 0;
 };
 
-class ScreenTest : public StoryTest {
+eng::Scene::Ptr pageTwo() { return StandIn::scene("Scene02"); }
+eng::Scene::Ptr failingMenu() { return nullptr; }
+
+// Where a probe can go: a scene, and one whose factory fails; any other name
+// has no scene.
+constexpr SceneCatalogue::Row kRows[] = {
+    {"Scene02", &pageTwo, {}},
+    {"SceneMenu", &failingMenu, {}},
+};
+
+class ScreenTest : public ProgramTest {
 protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        if (HasFatalFailure()) return;
+        SceneCatalogue::install(kRows);
+        ASSERT_TRUE(SceneCatalogue::installed());
+    }
     void TearDown() override {
         Probe::failing = false;
         Probe::name.clear();
         Probe::keyOn = Probe::BackKeyOn::Release;
-        StoryTest::TearDown();
+        ProgramTest::TearDown();
     }
     Probe* run(eng::Scene::Ptr (*factory)() = &Probe::tagged) {
         auto scene = factory();
@@ -156,7 +173,7 @@ TEST_F(ScreenTest, BounceOfItsOwnStepsAndWithoutAnAction) {
 }
 
 TEST_F(ScreenTest, LeavesOnce) {
-    enum Target { kStandIn, kNotBuilt, kFailing, kNowhere };
+    enum Target { kStandIn, kNoScene, kFailing, kNowhere };
     struct Row {
         const char* name;
         Target target;
@@ -167,13 +184,11 @@ TEST_F(ScreenTest, LeavesOnce) {
     };
     const Row rows[] = {
         {"a scene to go to", kStandIn, true, true, nullptr, false},
-        {"a scene not built yet: nothing stops", kNotBuilt, false, false,
+        {"a name without a scene: nothing stops", kNoScene, false, false,
          "Probe: no scene to go to (Scene12)", true},
         {"a factory that fails", kFailing, true, false, "Probe: SceneMenu could not be built", true},
         {"no target: stops and stays", kNowhere, true, false, nullptr, false},
     };
-    StoryLinks::menu() = [] { return eng::Scene::Ptr(); };
-    StoryLinks::page(12) = {};  // stands for a row without a factory
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         director().reset();

@@ -4,6 +4,8 @@
 
 #include "games/GameRules.h"
 
+namespace kaltest {
+
 namespace {
 
 TEST(GameRulesTest, ClockText) {
@@ -48,3 +50,4 @@ TEST(GameRulesTest, FitScaleShrinksWidePicturesOnly) {
 }
 
 }  // namespace
+}  // namespace kaltest

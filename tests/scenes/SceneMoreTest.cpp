@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "GrownUpsTest.h"
+#include "engine/core/RecordingWebView.h"
 #include "engine/core/Transition.h"
-#include "engine/system/RecordingWebView.h"
-#include "engine/system/WebViewBackend.h"
+#include "engine/core/WebViewBackend.h"
 
 namespace kaltest {
 namespace {

@@ -14,6 +14,8 @@
 #include "services/OrviAudio.h"
 #include "tests/services/ServicesStore.h"
 
+namespace kaltest {
+
 namespace {
 
 const std::string kFenwa = "com/orvikarya/wrapper/FenwaWrapper";
@@ -239,3 +241,4 @@ TEST_F(GlobalVarHostTest, ExitShutsTheSoundDownAndEndsTheEngine) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -14,6 +14,8 @@
 #include "services/GlobalVar.h"
 #include "tests/support/EngineTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::Node;
@@ -272,3 +274,4 @@ TEST(GlobalVarLabelText, MinutesAndSeconds) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -7,6 +7,8 @@
 #include "services/OrviUserData.h"
 #include "tests/services/ServicesStore.h"
 
+namespace kaltest {
+
 namespace {
 
 class OrviDBTest : public kaltest::ServicesStore {
@@ -100,3 +102,4 @@ TEST_F(OrviDBTest, MapPlacesHoldWhatTheyAreGiven) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -9,6 +9,8 @@
 #include "engine/system/FileUtils.h"
 #include "services/OrviUserData.h"
 
+namespace kaltest {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -148,3 +150,4 @@ TEST_F(OrviUserDataKeyTest, UnusableKeyDataFallsBackWithWarning) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -16,6 +16,8 @@
 #include "services/OrviUserData.h"
 #include "tests/services/ServicesStore.h"
 
+namespace kaltest {
+
 namespace {
 
 // The store under the fallback key (122 lower-case letters).
@@ -232,3 +234,4 @@ TEST_F(OrviUserDataTest, SeparatorsComeFromTheSharedRandomEngine) {
 }
 
 }  // namespace
+}  // namespace kaltest

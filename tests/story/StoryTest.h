@@ -1,76 +1,37 @@
 #pragma once
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Layer.h"
+#include "app/SceneTable.h"
 #include "engine/core/Scene.h"
-#include "engine/media/TextureCache.h"
-#include "engine/system/FileUtils.h"
-#include "engine/system/RecordingSoundPlayer.h"
 #include "services/CustomVar.h"
-#include "services/OrviAudio.h"
-#include "services/OrviUserData.h"
 #include "story/Scene01.h"
 #include "story/StoryLinks.h"
 #include "story/StoryPage.h"
-#include "support/EngineTest.h"
+#include "story/StoryPages.h"
+#include "support/ProgramTest.h"
 
 namespace kaltest {
 
-// Stands in for a scene the pages lead to; its name shows in scene changes.
-class StandIn : public eng::Layer {
-public:
-    explicit StandIn(std::string name) : name_(std::move(name)) {}
-    std::string typeName() const override { return name_; }
-    static eng::Scene::Ptr scene(const std::string& name) {
-        auto s = eng::Scene::create();
-        s->addChild(eng::Node::create<StandIn>(name), 0, 1);
-        return s;
-    }
-
-private:
-    std::string name_;
-};
-
-// A story page on the manual clock over the generated placeholder tree,
-// with the recording sound player, stand-ins for the menu and page two, and
-// the scene changes recorded. Times are measured from the page's opening.
-class StoryTest : public EngineTest {
+// A story page on the program's fixture, with the program's scene table and
+// stand-ins for the menu and page two.
+class StoryTest : public ProgramTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        const auto tree = std::filesystem::absolute("placeholder-resources");
-        ASSERT_TRUE(std::filesystem::exists(tree / ".written")) << "build the placeholder_resources target";
-        scratch = std::filesystem::temp_directory_path() / ("kal-story-" + std::to_string(::getpid()));
-        eng::FileUtils::getInstance().setResourceRoot(tree.string());
-        eng::FileUtils::getInstance().setWritablePath(scratch.string());
-        OrviUserData::resetForTests();
-        OrviUserData::_setKey();
-        OrviAudio::resetStatics();
-        CustomVar::resetForTests();
-        sound = &eng::RecordingSoundPlayer::install();
-        StoryLinks::reset();
+        ProgramTest::SetUp();
+        if (HasFatalFailure()) return;
+        SceneTable::install();
+        ASSERT_TRUE(SceneCatalogue::installed()) << "the pages lead nowhere without the scene table";
         StoryLinks::menu() = [] { return StandIn::scene("SceneMenu"); };
         StoryLinks::page(2) = [] { return StandIn::scene("Scene02"); };
         // No ending scene unless a test puts a stand-in there.
         StoryLinks::ending() = {};
-        director().addSceneObserver([this](const eng::SceneChange& c) { changes.push_back(c); });
     }
     void TearDown() override {
-        StoryLinks::reset();
-        CustomVar::resetForTests();
-        OrviAudio::resetStatics();
-        OrviUserData::resetForTests();
-        eng::SoundPlayer::install(nullptr);
-        EngineTest::TearDown();
-        eng::TextureCache::getInstance().removeAll();
-        eng::FileUtils::getInstance().reset();
-        std::filesystem::remove_all(scratch);
+        StoryPages::install({});
+        ProgramTest::TearDown();
     }
 
     // Sets the reading mode as the menu does, then makes and runs the page.
@@ -89,34 +50,6 @@ protected:
         changes.clear();
         start = now();
         return dynamic_cast<Page*>(scene->getChildByTag(1).get());
-    }
-
-    double since() const { return now() - start; }
-    // Steps frames until `t` seconds after the opening.
-    void until(double t) { advance(t - since()); }
-
-    void touch(eng::Vec2 p) {
-        auto& events = director().getEventDispatcher();
-        events.touchBegan(1, p);
-        events.touchEnded(1, p);
-    }
-    void press(const eng::Node::Ptr& button) { touch(button->getPosition()); }
-
-    struct Played {
-        double time;
-        std::string path;
-    };
-    std::vector<Played> effects(const std::string& member = "playEffect") const {
-        std::vector<Played> out;
-        for (const auto& c : sound->callsNamed(member)) out.push_back({c.time - start, c.path});
-        return out;
-    }
-    std::vector<double> timesOf(const std::string& path) const {
-        std::vector<double> out;
-        for (const auto& e : effects()) {
-            if (e.path == path) out.push_back(e.time);
-        }
-        return out;
     }
 
     // How every picture part of a page stands, to compare with its rest.
@@ -163,14 +96,6 @@ protected:
             EXPECT_EQ(now[i].frame, before[i].frame);
         }
     }
-    static eng::Vec2 centre(eng::Rect r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
-
-    static constexpr double kTolerance = 1.5 / 60.0;
-
-    eng::RecordingSoundPlayer* sound = nullptr;
-    std::vector<eng::SceneChange> changes;
-    double start = 0;
-    std::filesystem::path scratch;
 };
 
 }  // namespace kaltest

@@ -2,21 +2,18 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/SceneCatalogue.h"
 #include "bridge/HostClasses.h"
-#include "bridge/OrviAds.h"
 #include "engine/core/EventListener.h"
-#include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
-#include "services/GlobalVar.h"
+#include "frame/SceneCatalogue.h"
 #include "story/StoryTest.h"
 
 namespace kaltest {
 
 // A scene of the second half on the manual clock over the generated tree: the
-// story fixture's sounds, touches and scene changes, a recording host that
-// answers analytics, fresh ads and shared state, and stand-ins for the scenes
-// it leads to. Fixtures add the host methods and seams of their own scenes.
+// story fixture's sounds, touches, scene changes and fresh globals, a
+// recording host that answers analytics, and stand-ins for the scenes it
+// leads to. Fixtures add the host methods and seams of their own scenes.
 class HostedSceneTest : public StoryTest {
 protected:
     void SetUp() override {
@@ -24,16 +21,8 @@ protected:
         if (HasFatalFailure()) return;
         host = eng::RecordingHost::install();
         host->add(HostClass::kFirebase, "logScreen", "(Ljava/lang/String;)V");
-        OrviAds::resetForTests();
-        GlobalVar::resetForTests();
+        // The scene table's own factories, without the story's stand-ins.
         SceneCatalogue::reset();
-    }
-    void TearDown() override {
-        SceneCatalogue::reset();
-        GlobalVar::resetForTests();
-        OrviAds::resetForTests();
-        eng::HostRuntime::getInstance().useDesktopHost();
-        StoryTest::TearDown();
     }
 
     // Catalogue rows that lead to a stand-in until the catalogue is reset.

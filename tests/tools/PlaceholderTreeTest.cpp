@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "story/ResourceRegistry.h"
+#include "app/ResourceRegistry.h"
 #include "tools/PlaceholderTree.h"
 
 namespace kaltest {

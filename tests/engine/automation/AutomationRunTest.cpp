@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "../media/MediaFixture.h"
+#include "engine/automation/AppRunner.h"
 #include "engine/core/Layer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ParticleFlower.h"
@@ -16,7 +17,6 @@
 #include "engine/host/HostBridge.h"
 #include "engine/host/HostRuntime.h"
 #include "engine/host/RecordingHost.h"
-#include "engine/media/AppRunner.h"
 #include "engine/media/Application.h"
 #include "engine/media/Label.h"
 #include "engine/system/CRandom.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/media/RunOptions.h"
+#include "engine/automation/RunOptions.h"
 
 namespace kaltest {
 namespace {

@@ -5,6 +5,8 @@
 #include "engine/core/Sprite.h"
 #include "support/EngineTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::Node;
@@ -131,3 +133,4 @@ TEST_F(NodeTest, ChildByTagAndRemoval) {
 }
 
 }  // namespace
+}  // namespace kaltest

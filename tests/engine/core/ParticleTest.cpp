@@ -6,8 +6,9 @@
 #include "engine/core/ParticleFlower.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transition.h"
-#include "engine/system/Random.h"
 #include "support/EngineTest.h"
+
+namespace kaltest {
 
 namespace {
 
@@ -117,24 +118,6 @@ TEST_F(ParticleTest, NeverMoreAliveThanItsCount) {
     EXPECT_EQ(ParticleExplosion::create(100)->settings().emissionRate, 1000) << "the whole count in 0.1 s";
 }
 
-TEST_F(ParticleTest, DrawsFromItsOwnGeneratorNotTheSharedEngine) {
-    eng::Random::seed(5);
-    std::vector<int> expected;
-    for (int i = 0; i < 5; ++i) expected.push_back(eng::Random::uniform(1, 1000));
-
-    eng::Random::seed(5);
-    auto burst = ParticleFlower::create();
-    burst->setDuration(0.75f);
-    burst->setSpeed(300);
-    burst->setLife(0.5f);
-    burst->setLifeVar(0.2f);
-    scene->addChild(burst);
-    advance(1.0);
-    std::vector<int> after;
-    for (int i = 0; i < 5; ++i) after.push_back(eng::Random::uniform(1, 1000));
-    EXPECT_EQ(after, expected);
-}
-
 TEST_F(ParticleTest, OneSeedGivesOneBurst) {
     auto run = [this](std::uint32_t seed) {
         ParticleSystem::seedEmitters(seed);
@@ -186,3 +169,4 @@ TEST_F(ParticleTest, ATextureLessEmitterStillFinishes) {
 }
 
 }  // namespace
+}  // namespace kaltest

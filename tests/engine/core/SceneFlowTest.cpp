@@ -6,7 +6,10 @@
 #include "engine/core/Layer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transition.h"
+#include "engine/core/actions/Actions.h"
 #include "support/EngineTest.h"
+
+namespace kaltest {
 
 namespace {
 
@@ -193,8 +196,6 @@ TEST_F(SceneFlowTest, EndStopsTheLoopFlag) {
 
 }  // namespace
 
-#include "engine/core/actions/Actions.h"
-
 namespace {
 
 TEST_F(SceneFlowTest, NodeRemovedInsideItsOwnCallbackIsNotFreedUnderIt) {
@@ -217,3 +218,4 @@ TEST_F(SceneFlowTest, NodeRemovedInsideItsOwnCallbackIsNotFreedUnderIt) {
 }
 
 }  // namespace
+}  // namespace kaltest

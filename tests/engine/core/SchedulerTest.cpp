@@ -5,6 +5,8 @@
 #include "engine/core/actions/Actions.h"
 #include "support/EngineTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::Node;
@@ -115,3 +117,4 @@ TEST_F(SchedulerTest, RunsOnlyWhileRunningAndEndsWithRemoval) {
 }
 
 }  // namespace
+}  // namespace kaltest

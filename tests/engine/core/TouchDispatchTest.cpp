@@ -6,6 +6,8 @@
 #include "engine/core/Scene.h"
 #include "support/EngineTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::Node;
@@ -178,3 +180,4 @@ TEST_F(MenuTest, ImageButtonShowsPressedImageWhileHeld) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/Layer.h"
+#include "engine/core/RecordingWebView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transition.h"
-#include "engine/system/RecordingWebView.h"
-#include "engine/system/WebViewBackend.h"
+#include "engine/core/WebViewBackend.h"
 #include "support/EngineTest.h"
+
+namespace kaltest {
 
 namespace {
 
@@ -158,3 +160,4 @@ TEST_F(WebViewTest, AViewWhoseSceneFadesInGetsItsNewsAndOneNotYetShownWaits) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -12,6 +12,8 @@
 #include "engine/host/RecordingHost.h"
 #include "engine/host/TextCodec.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::HostBridge;
@@ -196,3 +198,4 @@ TEST_F(HostRuntimeTest, DesktopHostAnswersOnlyWhatTheAppUsesWhileRunning) {
 }
 
 }  // namespace
+}  // namespace kaltest

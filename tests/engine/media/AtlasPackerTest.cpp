@@ -4,6 +4,8 @@
 
 #include "engine/media/AtlasPacker.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::AtlasPacker;
@@ -55,3 +57,4 @@ TEST(AtlasPackerTest, RefusesWhatDoesNotFitAndTakesFreedRoomAgain) {
 }
 
 }  // namespace
+}  // namespace kaltest

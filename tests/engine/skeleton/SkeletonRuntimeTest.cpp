@@ -14,6 +14,8 @@
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/system/FileUtils.h"
 
+namespace kaltest {
+
 namespace fs = std::filesystem;
 using eng::AttachmentLoader;
 using eng::SkeletonAnimation;
@@ -283,3 +285,4 @@ TEST_F(SkeletonRuntimeTest, NodesBorrowOrOwnTheirData) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace kaltest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -75,3 +77,4 @@ TEST_F(FileUtilsTest, AWriteToAFullDiskFails) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -18,9 +18,11 @@
 #include "engine/system/RecordingMessageBox.h"
 #include "engine/system/SdlMessageBox.h"
 
+namespace kaltest {
+
 namespace {
 
-class MessageBoxTest : public systemtest::SystemTest {};
+class MessageBoxTest : public SystemTest {};
 
 // Stands in for the native box: each message stays up until the test lets it go.
 struct HeldBox {
@@ -166,3 +168,4 @@ TEST(AppVersionTest, IsTheProjectVersion) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -8,6 +8,8 @@
 
 #include "engine/system/CRandom.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::CRandom;
@@ -78,3 +80,4 @@ TEST(CRandomTest, SeedingFromTheClockUsesTheInjectedTime) {
 }
 
 }  // namespace
+}  // namespace kaltest

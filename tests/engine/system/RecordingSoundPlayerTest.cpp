@@ -4,12 +4,14 @@
 
 #include "SystemTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::RecordingSoundPlayer;
 using eng::SoundPlayer;
 
-class RecordingSoundPlayerTest : public systemtest::SystemTest {
+class RecordingSoundPlayerTest : public SystemTest {
 protected:
     SoundPlayer::EffectId play(const std::string& path, bool loop = false) {
         return player.playEffect(path, loop, 1.0f, 0.0f, 1.0f);
@@ -73,3 +75,4 @@ TEST_F(RecordingSoundPlayerTest, InstallMakesItTheSharedPlayer) {
 }
 
 }  // namespace
+}  // namespace kaltest

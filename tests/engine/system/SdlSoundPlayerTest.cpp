@@ -8,14 +8,16 @@
 #include "SystemTest.h"
 #include "engine/system/FileUtils.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::SdlSoundPlayer;
 using eng::SoundPlayer;
 
-const std::filesystem::path kData = systemtest::dataFolder();
+const std::filesystem::path kData = dataFolder();
 
-class SdlSoundPlayerTest : public systemtest::SystemTest {
+class SdlSoundPlayerTest : public SystemTest {
 protected:
     void TearDown() override {
         eng::FileUtils::getInstance().reset();
@@ -115,3 +117,4 @@ TEST_F(SdlSoundPlayerTest, FallsBackToTheDummyDriverWhenNoDeviceOpens) {
 }
 
 }  // namespace
+}  // namespace kaltest

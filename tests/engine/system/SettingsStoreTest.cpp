@@ -20,6 +20,8 @@
 #include "SystemTest.h"
 #include "engine/system/FileUtils.h"
 
+namespace kaltest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -78,7 +80,7 @@ struct Faults {
     }
 };
 
-class SettingsStoreTest : public systemtest::SystemTest {
+class SettingsStoreTest : public SystemTest {
 protected:
     void SetUp() override {
         SystemTest::SetUp();
@@ -478,3 +480,4 @@ TEST_F(SettingsStoreTest, TheDefaultFileLivesInTheWritableDirectory) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -7,14 +7,16 @@
 #include "engine/system/RecordingSoundPlayer.h"
 #include "engine/system/SdlSoundPlayer.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::SoundPlayer;
 constexpr SoundPlayer::EffectId kNone = SoundPlayer::kNoEffect;
-const std::string kTone = (systemtest::dataFolder() / "tone.ogg").string();
+const std::string kTone = (dataFolder() / "tone.ogg").string();
 
 template <class Player>
-class SoundPlayerContractTest : public systemtest::SystemTest {
+class SoundPlayerContractTest : public SystemTest {
 protected:
     // Looping, so the real backend's effects do not end while a test runs.
     SoundPlayer::EffectId play() { return player.playEffect(kTone, true, 1.0f, 0.0f, 1.0f); }
@@ -106,3 +108,4 @@ TYPED_TEST(SoundPlayerContractTest, AfterShutDownNothingPlaysUntilStartedAgain) 
 }
 
 }  // namespace
+}  // namespace kaltest

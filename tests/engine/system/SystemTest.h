@@ -9,7 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 
-namespace systemtest {
+namespace kaltest {
 
 // This folder's data/. The suite names the source tree: a compiler cache may
 // have made __FILE__ relative to a folder the tests do not run in.
@@ -42,4 +42,4 @@ protected:
     std::vector<std::string> logLines;
 };
 
-}  // namespace systemtest
+}  // namespace kaltest

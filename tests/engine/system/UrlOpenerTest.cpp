@@ -14,6 +14,8 @@
 #include "engine/system/RecordingUrlOpener.h"
 #include "engine/system/XdgUrlOpener.h"
 
+namespace kaltest {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,7 +23,7 @@ namespace {
 using eng::RecordingUrlOpener;
 using eng::UrlOpener;
 
-class UrlOpenerTest : public systemtest::SystemTest {};
+class UrlOpenerTest : public SystemTest {};
 
 TEST_F(UrlOpenerTest, OnlyPlainHttpAndHttpsAddressesAreOpened) {
     struct Row {
@@ -89,3 +91,4 @@ TEST_F(UrlOpenerTest, TheOpenerProgramGetsTheAddressAsItsOneArgument) {
 }
 
 }  // namespace
+}  // namespace kaltest

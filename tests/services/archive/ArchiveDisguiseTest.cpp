@@ -4,7 +4,7 @@
 #include "services/archive/ArchiveExtractor.h"
 #include "services/archive/ArchivePassword.h"
 
-using namespace archivetest;
+namespace kaltest {
 
 namespace {
 
@@ -75,3 +75,4 @@ TEST_F(ArchiveDisguiseTest, RestoredArchiveExtracts) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -7,7 +7,7 @@
 
 #include "ArchiveTest.h"
 
-using namespace archivetest;
+namespace kaltest {
 
 namespace {
 
@@ -204,3 +204,4 @@ TEST_F(ArchiveExtractorTest, OneWorkerAtATime) {
 }
 
 }  // namespace
+}  // namespace kaltest

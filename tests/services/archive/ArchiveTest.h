@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/system/FileUtils.h"
 
-namespace archivetest {
+namespace kaltest {
 
 namespace fs = std::filesystem;
 
@@ -105,4 +105,4 @@ protected:
     std::string log_;
 };
 
-}  // namespace archivetest
+}  // namespace kaltest

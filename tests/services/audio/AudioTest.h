@@ -16,6 +16,7 @@
 #include "services/OrviRes.h"
 #include "services/OrviUserData.h"
 #include "support/EngineTest.h"
+#include "support/FreshGlobals.h"
 
 namespace kaltest {
 
@@ -36,10 +37,8 @@ protected:
         eng::FileUtils::getInstance().setWritablePath((root / "data").string());
         reopenStore();
         // Sound paths take the resources path, which lives in the encoded store.
-        OrviUserData::resetForTests();
+        resetGlobals();
         OrviUserData::init();
-        OrviRes::resetForTests();
-        OrviAudio::resetStatics();
         sound = &eng::RecordingSoundPlayer::install();
         scene = eng::Scene::create();
         director().runWithScene(scene);
@@ -47,11 +46,7 @@ protected:
         scene->addChild(layer);
     }
     void TearDown() override {
-        OrviAudio::resetStatics();
-        OrviRes::resetForTests();
-        OrviUserData::resetForTests();
-        eng::SoundPlayer::install(nullptr);
-        eng::HostRuntime::getInstance().useDesktopHost();
+        resetGlobals();
         eng::FileUtils::getInstance().reset();
         std::filesystem::remove_all(root);
         EngineTest::TearDown();

@@ -2,6 +2,8 @@
 
 #include "services/audio/AudioTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using kaltest::AudioTest;
@@ -173,3 +175,4 @@ TEST_F(AudioTest, DurationIsAskedOfTheHostWithTheExtension) {
 }
 
 }  // namespace
+}  // namespace kaltest

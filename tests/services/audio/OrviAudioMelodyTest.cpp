@@ -2,6 +2,8 @@
 
 #include "services/audio/AudioTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using kaltest::AudioTest;
@@ -74,3 +76,4 @@ TEST_F(AudioTest, ButtonWithoutMelodyClicks) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -5,6 +5,8 @@
 
 #include "services/audio/AudioTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using kaltest::AudioTest;
@@ -135,3 +137,4 @@ TEST_F(AudioTest, StoppingTheLayerEndsTheFade) {
 }
 
 }  // namespace
+}  // namespace kaltest

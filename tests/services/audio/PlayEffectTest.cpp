@@ -6,6 +6,8 @@
 #include "services/PlayEffect.h"
 #include "services/audio/AudioTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using kaltest::AudioTest;
@@ -41,3 +43,4 @@ TEST_F(AudioTest, PlayEffectCopiesKeepTheSoundAndFlags) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -13,7 +13,7 @@
 #include "services/OrviRes.h"
 #include "tests/services/ServicesStore.h"
 
-namespace imagestest {
+namespace kaltest {
 
 // The services' temporary roots and store, with OrviRes back at its values
 // at load and the image caches empty before and after every case (the root's
@@ -70,4 +70,4 @@ protected:
     }
 };
 
-}  // namespace imagestest
+}  // namespace kaltest

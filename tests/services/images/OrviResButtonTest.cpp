@@ -7,6 +7,8 @@
 #include "services/OrviRes.h"
 #include "tests/services/images/ImagesTest.h"
 
+namespace kaltest {
+
 namespace {
 
 using eng::Sprite;
@@ -28,7 +30,7 @@ void expectShown(const eng::Node::Ptr& node, eng::Color3B color, float scale, en
     expectNear(node->getPosition(), position);
 }
 
-class OrviResButtonTest : public imagestest::ImagesTest {
+class OrviResButtonTest : public ImagesTest {
 protected:
     void SetUp() override {
         ImagesTest::SetUp();
@@ -142,3 +144,4 @@ TEST_F(OrviResButtonTest, AMissingImageGivesNoButton) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -8,6 +8,8 @@
 #include "services/OrviUserData.h"
 #include "tests/services/images/ImagesTest.h"
 
+namespace kaltest {
+
 namespace {
 
 const std::string kBackground = "Scene01/BackgroundScene1.jpg";
@@ -17,7 +19,7 @@ const char* const kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
 <key>tombol.png</key><dict><key>frame</key><string>{{4,8},{20,10}}</string></dict>
 </dict></dict></plist>)";
 
-using OrviResImageTest = imagestest::ImagesTest;
+using OrviResImageTest = ImagesTest;
 
 TEST_F(OrviResImageTest, MissingImagesAreReportedWithTheirFullPath) {
     const struct {
@@ -184,3 +186,4 @@ TEST_F(OrviResImageTest, FontsAreTakenFromUnderTheResourcesPath) {
 }
 
 }  // namespace
+}  // namespace kaltest

@@ -9,6 +9,8 @@
 #include "services/OrviUserData.h"
 #include "tests/services/images/ImagesTest.h"
 
+namespace kaltest {
+
 namespace {
 
 const char* const kTriangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
@@ -19,7 +21,7 @@ const char* const kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
 <key>bintang.png</key><dict><key>frame</key><string>{{4,8},{20,10}}</string></dict>
 </dict></dict></plist>)";
 
-class OrviResModelTest : public imagestest::ImagesTest {
+class OrviResModelTest : public ImagesTest {
 protected:
     static bool plainAssetLoaded() { return eng::SettingsStore::getInstance().getBool("assetLoaded", true); }
     static eng::TexturePtr cached(const std::string& path) {
@@ -165,3 +167,4 @@ TEST_F(OrviResModelTest, ParticleTexturesByMode) {
 }
 
 }  // namespace
+}  // namespace kaltest

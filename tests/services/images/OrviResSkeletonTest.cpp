@@ -5,6 +5,8 @@
 #include "services/OrviRes.h"
 #include "tests/services/images/ImagesTest.h"
 
+namespace kaltest {
+
 namespace {
 
 const char* const kAtlas =
@@ -25,7 +27,7 @@ std::string withoutPreloadLine(const std::string& name) {
     return "Info : OrviRes::createSkeletonByDataName : " + name + " created without preload";
 }
 
-class OrviResSkeletonTest : public imagestest::ImagesTest {
+class OrviResSkeletonTest : public ImagesTest {
 protected:
     void SetUp() override {
         ImagesTest::SetUp();
@@ -147,3 +149,4 @@ TEST_F(OrviResSkeletonTest, APreloadWithoutItsAtlasLeavesAnEmptyRecord) {
 }
 
 }  // namespace
+}  // namespace kaltest

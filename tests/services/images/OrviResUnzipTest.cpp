@@ -11,20 +11,22 @@
 #include "tests/services/archive/ArchiveTest.h"
 #include "tests/services/images/ImagesTest.h"
 
+namespace kaltest {
+
 namespace {
 
 namespace fs = std::filesystem;
 
 const std::string kTail = "ekor-kata-sandi";
 
-class OrviResUnzipTest : public imagestest::ImagesTest {
+class OrviResUnzipTest : public ImagesTest {
 protected:
     fs::path rw() const { return root / "rw"; }
     // The packaged archive: a zip of entries with the marker inserted at `at`.
-    void writeDisguised(const std::vector<archivetest::Entry>& entries, std::size_t at) {
+    void writeDisguised(const std::vector<Entry>& entries, std::size_t at) {
         const fs::path plain = root / "plain.zip";
-        archivetest::writeZip(plain, entries);
-        std::string data = archivetest::readFile(plain);
+        writeZip(plain, entries);
+        std::string data = readFile(plain);
         data.insert(at, ArchiveDisguise::kMarker);
         writeResource(OrviRes::kDisguisedArchive, data);
         writeResource(OrviRes::kPasswordTail, kTail);
@@ -68,7 +70,7 @@ TEST_F(OrviResUnzipTest, UnpacksIntoTheWritableFolderAndPointsTheResourcesPathTh
     ASSERT_TRUE(waitDone());
     EXPECT_EQ(OrviRes::getUnzipProgress(), "(done)");
     EXPECT_EQ(OrviRes::unzTotal, 3);
-    EXPECT_EQ(archivetest::readFile(rw() / "Resources" / "gfx" / "a.png"), "gambar");
+    EXPECT_EQ(readFile(rw() / "Resources" / "gfx" / "a.png"), "gambar");
     EXPECT_FALSE(fs::exists(rw() / OrviRes::kRestoredArchive));
     EXPECT_EQ(OrviRes::getResourcesPath(), expected);
     const std::string password = ArchivePassword::make(kTail);
@@ -104,7 +106,7 @@ TEST_F(OrviResUnzipTest, AResourcesPathTooLongToStoreIsKeptForTheRun) {
     EXPECT_EQ(OrviUserData::LoadStringData("resourcespath", ""), "");
     EXPECT_EQ(count("resources path not stored: longer than the store can hold"), 1);
     EXPECT_TRUE(waitDone());
-    EXPECT_EQ(archivetest::readFile(deep / "Resources" / "a.txt"), "a");
+    EXPECT_EQ(readFile(deep / "Resources" / "a.txt"), "a");
 }
 
 TEST_F(OrviResUnzipTest, MissingOrShortArchiveIsLoggedAndStartsNothing) {
@@ -134,16 +136,16 @@ TEST_F(OrviResUnzipTest, ASecondStartWhileAWorkerRunsDoesNothing) {
     OrviRes::unzProgress.working = false;
     OrviRes::unzipResources();
     EXPECT_TRUE(waitDone());
-    EXPECT_EQ(archivetest::readFile(rw() / "Resources" / "a.txt"), "a");
+    EXPECT_EQ(readFile(rw() / "Resources" / "a.txt"), "a");
 }
 
 TEST_F(OrviResUnzipTest, DirectExtractionKeepsTheArchiveUnlessAskedAndRefusesPathsWithoutAFolder) {
-    archivetest::writeZip(rw() / "x.zip", {{"d/", ""}, {"d/b.txt", "isi"}});
+    writeZip(rw() / "x.zip", {{"d/", ""}, {"d/b.txt", "isi"}});
     EXPECT_TRUE(OrviRes::unzipFile((rw() / "x.zip").string(), false, ""));
     EXPECT_TRUE(OrviRes::getUnzIsDone());
     EXPECT_EQ(OrviRes::getUnzipProgress(), "(done)");
     EXPECT_TRUE(fs::exists(rw() / "x.zip"));
-    EXPECT_EQ(archivetest::readFile(rw() / "d" / "b.txt"), "isi");
+    EXPECT_EQ(readFile(rw() / "d" / "b.txt"), "isi");
 
     EXPECT_FALSE(OrviRes::unzipFile("x.zip", true, ""));
     EXPECT_FALSE(OrviRes::getUnzIsDone());
@@ -151,3 +153,4 @@ TEST_F(OrviResUnzipTest, DirectExtractionKeepsTheArchiveUnlessAskedAndRefusesPat
 }
 
 }  // namespace
+}  // namespace kaltest

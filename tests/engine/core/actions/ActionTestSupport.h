@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 
-namespace eng::test {
+namespace kaltest {
 
 // A running scene with one sprite on the engine's manual clock.
 class ActionSceneTest : public ::testing::Test {
@@ -15,21 +15,21 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     void SetUp() override {
-        Director::getInstance().reset();
-        scene = Scene::create();
-        Director::getInstance().runWithScene(scene);
-        node = Sprite::createEmpty();
+        eng::Director::getInstance().reset();
+        scene = eng::Scene::create();
+        eng::Director::getInstance().runWithScene(scene);
+        node = eng::Sprite::createEmpty();
         scene->addChild(node);
     }
-    void TearDown() override { Director::getInstance().reset(); }
+    void TearDown() override { eng::Director::getInstance().reset(); }
 
     void frames(int count) {
-        for (int i = 0; i < count; ++i) Director::getInstance().step(kFrame);
+        for (int i = 0; i < count; ++i) eng::Director::getInstance().step(kFrame);
     }
     void advance(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-    Scene::Ptr scene;
-    Sprite::Ptr node;
+    eng::Scene::Ptr scene;
+    eng::Sprite::Ptr node;
 };
 
-}  // namespace eng::test
+}  // namespace kaltest

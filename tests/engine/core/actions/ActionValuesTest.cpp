@@ -8,10 +8,11 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/actions/Actions.h"
 
-namespace eng {
+namespace kaltest {
 namespace {
 
-using namespace act;
+using namespace eng;
+using namespace eng::act;
 
 // Two numbers read from the node, so one table covers every kind.
 using Probe = std::function<Vec2(const Sprite&)>;
@@ -279,4 +280,4 @@ TEST(ActionValues, FrameAnimationShowsFrameIFromIDelayOn) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace kaltest

@@ -8,11 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/actions/Actions.h"
 
-namespace eng {
+namespace kaltest {
 namespace {
 
-using namespace act;
-using test::ActionSceneTest;
+using namespace eng;
+using namespace eng::act;
 
 class Composite : public ActionSceneTest {
 protected:
@@ -195,14 +195,15 @@ TEST_F(Composite, RoundTripOfRelativeStepsEndsExactlyAtRest) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace kaltest
 
-namespace eng {
+namespace kaltest {
 namespace {
 
-using namespace act;
+using namespace eng;
+using namespace eng::act;
 
-class SharedAnimation : public test::ActionSceneTest {
+class SharedAnimation : public ActionSceneTest {
 protected:
     void SetUp() override {
         ActionSceneTest::SetUp();
@@ -272,4 +273,4 @@ TEST_F(SharedAnimation, OneActionOnASecondNodeIsRefused) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace kaltest

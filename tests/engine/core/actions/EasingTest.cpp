@@ -4,8 +4,10 @@
 
 #include "engine/core/actions/Easing.h"
 
-namespace eng {
+namespace kaltest {
 namespace {
+
+using namespace eng;
 
 struct EasingRow {
     const char* name;
@@ -39,4 +41,4 @@ TEST(Easing, ValuesAndExactEnds) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace kaltest

@@ -6,11 +6,11 @@
 #include "ActionTestSupport.h"
 #include "engine/core/actions/Actions.h"
 
-namespace eng {
+namespace kaltest {
 namespace {
 
-using namespace act;
-using test::ActionSceneTest;
+using namespace eng;
+using namespace eng::act;
 
 // Motions the story pages build out of plain actions.
 class PageMotions : public ActionSceneTest {};
@@ -100,4 +100,4 @@ TEST_F(PageMotions, OverlappingTurnsOnOneNodeCompose) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace kaltest

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/WebView.h"
-#include "engine/system/WebViewBackend.h"
+#include "engine/core/WebViewBackend.h"
 
 namespace eng {
 

@@ -8,24 +8,27 @@
 #include "engine/core/Scene.h"
 #include "frame/SceneResource.h"
 
-struct StoryPageData;
-
-// Every scene of the program, once: its class name, its factory and the
-// resources it names. The executable's scene lookup, the resource registry
-// (and so the placeholder generator) and the links between scenes read it.
-// A scene not built yet keeps its row with no factory; a link to it finds no
-// scene to go to.
+// Where a scene's name leads: every scene of the program once, as a table of
+// rows handed in at start (the table itself lives with the application), and
+// the links that open them. A screen leaves for a scene by its name here, so
+// no screen names another's class; tests put stand-ins in place of a row's
+// factory, or install a table of their own.
 class SceneCatalogue {
 public:
     using Factory = std::function<eng::Scene::Ptr()>;
     struct Row {
         const char* name;                          // the layer's class name
-        eng::Scene::Ptr (*factory)();              // null: not built yet
-        const StoryPageData& (*page)();            // story pages: the tables their resources come from
+        eng::Scene::Ptr (*factory)();              // null: a name that opens nothing
         std::span<const SceneResource> resources;  // what else the scene names
     };
 
     SceneCatalogue() = delete;
+
+    // The table every lookup reads from now on, with every link back to its
+    // factories. The rows must outlive their use (a static table).
+    static void install(std::span<const Row> rows);
+    // A table with rows is installed: without one no scene has anywhere to go.
+    static bool installed();
 
     static std::span<const Row> rows();
     // Null when no row has that name.
@@ -37,6 +40,6 @@ public:
     static Factory& link(std::string_view name);
     // Every link back to the rows' factories.
     static void reset();
-    // The names of the scenes that can be opened.
+    // The names of the scenes that can be opened, in table order.
     static std::vector<std::string> built();
 };

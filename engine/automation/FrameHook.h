@@ -1,10 +1,6 @@
 #pragma once
-#include <memory>
-#include <string>
 
 namespace eng {
-
-struct RunOptions;
 
 // What a run adds around each frame of the loop (the automation: scripted
 // input before the step, dumps after the draw). The loop knows only this; a
@@ -20,10 +16,6 @@ public:
     // After the last frame, while the clock still tells the run's time; false
     // (after its own stderr line) when what it wrote could not be kept.
     virtual bool finish() = 0;
-
-    // The hook the options ask for: null when they ask for none; false with
-    // `error` when it cannot start. Defined by the automation.
-    static bool forRun(const RunOptions& options, std::unique_ptr<FrameHook>& hook, std::string& error);
 };
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/system/WebViewBackend.h"
+#include "engine/core/WebViewBackend.h"
 
 namespace eng {
 

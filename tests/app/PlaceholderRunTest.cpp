@@ -1,15 +1,15 @@
 #include <algorithm>
 
-#include "PageCases.h"
-#include "StoryTest.h"
-#include "story/ResourceRegistry.h"
+#include "app/ResourceRegistry.h"
+#include "story/PageCases.h"
+#include "story/StoryTest.h"
 
 namespace kaltest {
 namespace {
 
 class PlaceholderRunTest : public StoryTest {};
 
-// Every page built so far, in both reading modes, touched everywhere and run
+// Every page, in both reading modes, touched everywhere and run
 // to its timeline's end, finds every file it names in the generated tree.
 TEST_F(PlaceholderRunTest, EveryPageFindsAllItsResources) {
     for (const StoryPageData* data : ResourceRegistry::pages()) {

@@ -1,15 +1,16 @@
-#include "engine/media/AppRunner.h"
+#include "engine/automation/AppRunner.h"
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <thread>
 
+#include "engine/automation/Automation.h"
+#include "engine/automation/FrameHook.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/media/Application.h"
-#include "engine/media/FrameHook.h"
 #include "engine/media/GLView.h"
 #include "engine/media/Renderer.h"
 #include "engine/media/Screenshot.h"
@@ -35,7 +36,7 @@ int AppRunner::run(Application& app, const RunOptions& options) {
     if (!options.resources.empty()) FileUtils::getInstance().setResourceRoot(options.resources);
     if (options.seed) SeededRun::apply(*options.seed);
     std::unique_ptr<FrameHook> hook;
-    if (std::string error; !FrameHook::forRun(options, hook, error)) {
+    if (std::string error; !Automation::forRun(options, hook, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }

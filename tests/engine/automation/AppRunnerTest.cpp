@@ -1,4 +1,4 @@
-#include "engine/media/AppRunner.h"
+#include "engine/automation/AppRunner.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "MediaFixture.h"
+#include "../media/MediaFixture.h"
 #include "engine/core/Layer.h"
 #include "engine/media/Application.h"
 #include "engine/media/TextureCache.h"

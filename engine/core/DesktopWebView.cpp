@@ -1,4 +1,4 @@
-#include "engine/system/DesktopWebView.h"
+#include "engine/core/DesktopWebView.h"
 
 #include "engine/core/WebView.h"
 

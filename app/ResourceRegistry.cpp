@@ -1,9 +1,9 @@
-#include "story/ResourceRegistry.h"
+#include "app/ResourceRegistry.h"
 
 #include <map>
 #include <string_view>
 
-#include "app/SceneCatalogue.h"
+#include "app/SceneTable.h"
 #include "story/StoryPage.h"
 
 namespace {
@@ -70,14 +70,12 @@ private:
 }  // namespace
 
 std::span<const StoryPageData* const> ResourceRegistry::pages() {
-    static const std::vector<const StoryPageData*> built = [] {
+    static const std::vector<const StoryPageData*> pages = [] {
         std::vector<const StoryPageData*> out;
-        for (const auto& row : SceneCatalogue::rows()) {
-            if (row.factory && row.page) out.push_back(&row.page());
-        }
+        for (const auto& page : SceneTable::kPages) out.push_back(&page.data());
         return out;
     }();
-    return built;
+    return pages;
 }
 
 std::vector<ResourceRegistry::Entry> ResourceRegistry::all() {
@@ -102,8 +100,7 @@ std::vector<ResourceRegistry::Entry> ResourceRegistry::all() {
         for (const char* s : page->effects) c.sound(s);
         for (const char* s : page->otherSounds) c.sound(s);
     }
-    for (const auto& row : SceneCatalogue::rows()) {
-        if (!row.factory) continue;
+    for (const auto& row : SceneTable::kRows) {
         for (const SceneResource& r : row.resources) c.named(r);
     }
     return c.take();

@@ -1,4 +1,4 @@
-#include "engine/media/RunOptions.h"
+#include "engine/automation/RunOptions.h"
 
 #include <unistd.h>
 

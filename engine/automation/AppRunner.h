@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/media/RunOptions.h"
+#include "engine/automation/RunOptions.h"
 
 namespace eng {
 

@@ -5,9 +5,9 @@
 
 struct StoryPageData;
 
-// Every resource file the program names, gathered from the scene catalogue:
-// the story pages' tables with the frame's own files, and each other built
-// scene's resource table. The placeholder generator writes exactly these.
+// Every resource file the program names, gathered from the scene table: the
+// story pages' tables with the frame's own files, and each other scene's
+// resource table. The placeholder generator writes exactly these.
 class ResourceRegistry {
 public:
     enum class Kind { Image, Sound, Font };
@@ -24,7 +24,7 @@ public:
 
     // By path, each once.
     static std::vector<Entry> all();
-    // The story pages built so far, in catalogue (page) order.
+    // The story's pages, in page order.
     static std::span<const StoryPageData* const> pages();
     // Fonts the framing scenes name besides the narration font.
     static constexpr const char* kOtherFonts[] = {"fonts/MarkerFelt.ttf", "fonts/ARLRDBD.TTF"};

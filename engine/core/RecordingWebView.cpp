@@ -1,4 +1,4 @@
-#include "engine/system/RecordingWebView.h"
+#include "engine/core/RecordingWebView.h"
 
 #include "engine/core/Clock.h"
 

@@ -1,6 +1,6 @@
-#include "engine/system/WebViewBackend.h"
+#include "engine/core/WebViewBackend.h"
 
-#include "engine/system/DesktopWebView.h"
+#include "engine/core/DesktopWebView.h"
 
 namespace eng {
 namespace {
