@@ -1,23 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "AppProcess.h"
 #include "Clocks.h"
-
-extern char** environ;
 
 // The real executable as a person starts it where there is no display:
 // headless over the generated tree with no automation option, left alone for
@@ -37,62 +26,24 @@ struct PlainRun {
 
 PlainRun runOnce() {
     PlainRun out;
-    const std::filesystem::path tree = KAL_PLACEHOLDER_TREE;
-    if (!std::filesystem::exists(tree / ".written")) {
-        out.error = "build the placeholder_resources target first";
+    AppProcess run({});
+    if (!run.error().empty()) {
+        out.error = run.error();
         return out;
     }
-    std::string scratch = (std::filesystem::temp_directory_path() / "kal-bench-plain-XXXXXX").string();
-    if (!mkdtemp(scratch.data())) {
-        out.error = std::string("mkdtemp: ") + std::strerror(errno);
-        return out;
-    }
-    std::vector<std::string> args = {KAL_APP_EXECUTABLE, "--headless", "--resources", tree.string()};
-    std::vector<std::string> env = {"XDG_DATA_HOME=" + scratch};
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.emplace_back(*e);
-    }
-    auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> p;
-        for (std::string& t : texts) p.push_back(t.data());
-        p.push_back(nullptr);
-        return p;
-    };
-    std::vector<char*> argv = pointers(args);
-    std::vector<char*> envp = pointers(env);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const double start = wallSeconds();
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        out.error = std::string("spawn ") + KAL_APP_EXECUTABLE + ": " + std::strerror(spawned);
-        std::filesystem::remove_all(scratch);
-        return out;
-    }
-
     std::this_thread::sleep_for(std::chrono::duration<double>(kRunSeconds));
-    int status = 0;
-    rusage usage{};
-    const bool endedEarly = wait4(pid, &status, WNOHANG, &usage) == pid;
+    const bool endedEarly = run.reap(true);
     if (!endedEarly) {
-        kill(pid, SIGINT);
-        while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-        }
+        kill(run.pid(), SIGINT);
+        run.reap();
     }
-    out.wall = wallSeconds() - start;
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-    out.processor = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    out.wall = wallSeconds() - run.started();
+    out.processor = run.processorSeconds();
     if (endedEarly) {
         out.error = "the run ended by itself before it was stopped";
-    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    } else if (!run.endedCleanly()) {
         out.error = "the run did not end cleanly on Ctrl+C";
     }
-    std::filesystem::remove_all(scratch);
     return out;
 }
 
