@@ -38,22 +38,7 @@ RecordingSoundPlayer::Call& RecordingSoundPlayer::record(const char* name) {
 void RecordingSoundPlayer::expire() const {
     if (effectLength_ <= 0) return;
     const double now = Clock::getInstance().now();
-    std::erase_if(effects_, [&](const auto& entry) {
-        const Effect& e = entry.second;
-        return !e.loop && !e.paused && now >= e.endsAt;
-    });
-}
-
-void RecordingSoundPlayer::pause(Effect& effect, double now) const {
-    if (effect.paused) return;
-    effect.paused = true;
-    effect.remaining = effect.endsAt - now;
-}
-
-void RecordingSoundPlayer::resume(Effect& effect, double now) const {
-    if (!effect.paused) return;
-    effect.paused = false;
-    effect.endsAt = now + effect.remaining;
+    std::erase_if(effects_, [&](const auto& entry) { return !entry.second.life.lasts(now); });
 }
 
 int RecordingSoundPlayer::activeEffects() const {
@@ -69,7 +54,7 @@ bool RecordingSoundPlayer::isEffectActive(EffectId id) const {
 bool RecordingSoundPlayer::isEffectPaused(EffectId id) const {
     expire();
     const auto it = effects_.find(id);
-    return it != effects_.end() && it->second.paused;
+    return it != effects_.end() && it->second.life.paused;
 }
 
 void RecordingSoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
@@ -123,7 +108,7 @@ SoundPlayer::EffectId RecordingSoundPlayer::playEffect(const std::string& path, 
         return call.id = kNoEffect;
     }
     call.id = issueEffectId();
-    effects_[call.id] = Effect{path, loop, false, call.time + effectLength_, 0};
+    effects_[call.id] = Effect{path, SoundLife::starting(call.time, effectLength_, loop)};
     return call.id;
 }
 
@@ -135,13 +120,13 @@ void RecordingSoundPlayer::stopEffect(EffectId id) {
 void RecordingSoundPlayer::pauseEffect(EffectId id) {
     const double now = record("pauseEffect").time;
     calls_.back().id = id;
-    if (auto it = effects_.find(id); it != effects_.end()) pause(it->second, now);
+    if (auto it = effects_.find(id); it != effects_.end()) it->second.life.pause(now);
 }
 
 void RecordingSoundPlayer::resumeEffect(EffectId id) {
     const double now = record("resumeEffect").time;
     calls_.back().id = id;
-    if (auto it = effects_.find(id); it != effects_.end()) resume(it->second, now);
+    if (auto it = effects_.find(id); it != effects_.end()) it->second.life.resume(now);
 }
 
 void RecordingSoundPlayer::stopAllEffects() {
@@ -151,12 +136,12 @@ void RecordingSoundPlayer::stopAllEffects() {
 
 void RecordingSoundPlayer::pauseAllEffects() {
     const double now = record("pauseAllEffects").time;
-    for (auto& [id, effect] : effects_) pause(effect, now);
+    for (auto& [id, effect] : effects_) effect.life.pause(now);
 }
 
 void RecordingSoundPlayer::resumeAllEffects() {
     const double now = record("resumeAllEffects").time;
-    for (auto& [id, effect] : effects_) resume(effect, now);
+    for (auto& [id, effect] : effects_) effect.life.resume(now);
 }
 
 void RecordingSoundPlayer::preloadEffect(const std::string& path) { record("preloadEffect").path = path; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/SoundLife.h"
 #include "engine/system/SoundPlayer.h"
 
 namespace eng {
@@ -64,17 +65,12 @@ public:
 private:
     struct Effect {
         std::string path;
-        bool loop = false;
-        bool paused = false;
-        double endsAt = 0;     // while playing, when a length is set
-        double remaining = 0;  // while paused
+        SoundLife life;  // it ends only when a length is set
     };
     enum class Music { Stopped, Playing, Paused };
 
     Call& record(const char* name);
     void expire() const;
-    void pause(Effect& effect, double now) const;
-    void resume(Effect& effect, double now) const;
 
     std::vector<Call> calls_;
     mutable std::map<EffectId, Effect> effects_;

@@ -98,24 +98,12 @@ double SdlSoundPlayer::now() const {
     return t;
 }
 
-bool SdlSoundPlayer::lasts(const Life& life, double now) {
-    return life.on && (life.loop || life.paused || now < life.endsAt);
-}
-
-void SdlSoundPlayer::pause(Life& life, double now) {
-    if (life.paused || !lasts(life, now)) return;
-    life.paused = true;
-    life.remaining = life.endsAt - now;
-}
-
-void SdlSoundPlayer::resume(Life& life, double now) {
-    if (!life.paused) return;
-    life.paused = false;
-    life.endsAt = now + life.remaining;
+void SdlSoundPlayer::pause(SoundLife& life, double now) {
+    if (life.lasts(now)) life.pause(now);
 }
 
 bool SdlSoundPlayer::busy(int channel) const {
-    if (engineClock_) return lasts(channels_[static_cast<std::size_t>(channel)].life, now());
+    if (engineClock_) return channels_[static_cast<std::size_t>(channel)].life.lasts(now());
     return Mix_Playing(channel) != 0;
 }
 
@@ -155,7 +143,7 @@ void SdlSoundPlayer::playBackgroundMusic(const std::string& path, bool loop) {
         musicLife_.on = false;
         return;
     }
-    musicLife_ = Life{true, loop, false, now() + musicLength_, 0};
+    musicLife_ = SoundLife::starting(now(), musicLength_, loop);
 }
 
 void SdlSoundPlayer::stopBackgroundMusic() {
@@ -173,13 +161,13 @@ void SdlSoundPlayer::pauseBackgroundMusic() {
 void SdlSoundPlayer::resumeBackgroundMusic() {
     if (!open_) return;
     Mix_ResumeMusic();
-    resume(musicLife_, now());
+    musicLife_.resume(now());
 }
 
 bool SdlSoundPlayer::isBackgroundMusicPlaying() const {
     if (!open_) return false;
     // A length the decoder cannot tell leaves it to the device.
-    if (engineClock_ && musicLength_ > 0) return lasts(musicLife_, now()) && !musicLife_.paused;
+    if (engineClock_ && musicLength_ > 0) return musicLife_.lasts(now()) && !musicLife_.paused;
     return Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
@@ -223,7 +211,7 @@ SoundPlayer::EffectId SdlSoundPlayer::playEffect(const std::string& path, bool l
     Channel& played = channels_[static_cast<std::size_t>(channel)];
     played.id = id;
     played.chunk = chunk;
-    played.life = Life{true, loop, false, now() + lengthOf(chunk), 0};
+    played.life = SoundLife::starting(now(), lengthOf(chunk), loop);
     return id;
 }
 
@@ -245,7 +233,7 @@ void SdlSoundPlayer::resumeEffect(EffectId id) {
     const int c = channelOf(id);
     if (c < 0) return;
     Mix_Resume(c);
-    resume(channels_[static_cast<std::size_t>(c)].life, now());
+    channels_[static_cast<std::size_t>(c)].life.resume(now());
 }
 
 void SdlSoundPlayer::stopAllEffects() {
@@ -265,7 +253,7 @@ void SdlSoundPlayer::resumeAllEffects() {
     if (!open_) return;
     Mix_Resume(-1);
     const double t = now();
-    for (Channel& c : channels_) resume(c.life, t);
+    for (Channel& c : channels_) c.life.resume(t);
 }
 
 void SdlSoundPlayer::preloadEffect(const std::string& path) {
@@ -302,7 +290,7 @@ void SdlSoundPlayer::end() {
     music_ = nullptr;
     musicPath_.clear();
     musicLength_ = 0;
-    musicLife_ = Life{};
+    musicLife_ = SoundLife{};
     channels_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/SoundLife.h"
 #include "engine/system/SoundPlayer.h"
 
 struct Mix_Chunk;
@@ -52,19 +53,12 @@ public:
     void followEngineClock(bool on) override { engineClock_ = on; }
 
 private:
-    // An effect's or the music's time on the engine's clock, kept whether or
-    // not the player follows that clock, so it can start following mid-run.
-    struct Life {
-        bool on = false;  // started, neither stopped nor unloaded
-        bool loop = false;
-        bool paused = false;
-        double endsAt = 0;     // while playing
-        double remaining = 0;  // while paused
-    };
+    // An effect's or the music's life is kept whether or not the player
+    // follows the engine's clock, so it can start following mid-run.
     struct Channel {
         EffectId id = kNoEffect;  // the effect the channel last played
         Mix_Chunk* chunk = nullptr;
-        Life life;
+        SoundLife life;
     };
 
     bool ensureOpen();
@@ -74,9 +68,8 @@ private:
     double lengthOf(const Mix_Chunk* chunk) const;
     // The engine's time; a clock set back (a new run) moves every life back with it.
     double now() const;
-    static bool lasts(const Life& life, double now);
-    static void pause(Life& life, double now);
-    static void resume(Life& life, double now);
+    // A life that is over stays over when paused.
+    static void pause(SoundLife& life, double now);
     // Playing or paused: by the engine's clock when following it, else by the device.
     bool busy(int channel) const;
     // The channel playing (or paused on) the effect, -1 when it has ended.
@@ -94,7 +87,7 @@ private:
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
     double musicLength_ = 0;  // 0 when the decoder cannot tell
-    mutable Life musicLife_;
+    mutable SoundLife musicLife_;
     mutable double lastNow_ = 0;
     float volume_ = 1.0f;
     int maxEffects_ = kDefaultMaxEffects;
